@@ -1,0 +1,49 @@
+#include "engine/UData.h"
+
+#include <sqlite3.h>
+
+TFData::TFData()
+    : databaseInfo_(connection_),
+      searchTerm1DataSet_(connection_, TTableIndex::Term1Term),
+      searchTerm2DataSet_(connection_, TTableIndex::Term2Term),
+      term1Recordset_(connection_, TTableIndex::Term1PrimaryKey),
+      term2Recordset_(connection_, TTableIndex::Term2PrimaryKey),
+      keyword1Recordset_(connection_, TTableIndex::Keyword1PrimaryKey),
+      keyword2Recordset_(connection_, TTableIndex::Keyword2PrimaryKey),
+      termTranslat1DataSet_(connection_, TTableIndex::TranslationTerm1),
+      termTranslat2DataSet_(connection_, TTableIndex::TranslationTerm2),
+      phraseTranslat1Dataset_(connection_, TTableIndex::TranslationTerm1),
+      phraseTranslat2Dataset_(connection_, TTableIndex::TranslationTerm2) {}
+
+std::array<TTableCursor *, 10> TFData::TableCursors() {
+    return {&searchTerm1DataSet_,   &searchTerm2DataSet_,    &term1Recordset_,
+            &term2Recordset_,       &keyword1Recordset_,     &keyword2Recordset_,
+            &termTranslat1DataSet_, &termTranslat2DataSet_,  &phraseTranslat1Dataset_,
+            &phraseTranslat2Dataset_};
+}
+
+void TFData::OpenTableCursors() {
+    for (TTableCursor *cursor : TableCursors()) cursor->Open();
+}
+
+void TFData::OpenWorkerConnections(const QString &readOnlyUri) {
+    termWorkerConnection_.Open(readOnlyUri);
+    phraseWorkerConnection_.Open(readOnlyUri);
+}
+
+void TFData::Close() {
+    termWorkerConnection_.Close();
+    phraseWorkerConnection_.Close();
+    for (TTableCursor *cursor : TableCursors()) cursor->Close();
+    databaseInfo_.Close();
+    if (connection_.IsOpen() && !connection_.IsReadOnly()) {
+        // Leave the file at rest in rollback-journal mode, a single file that a read-only
+        // medium or a copy opens as it is; another process still using it keeps WAL.
+        sqlite3_busy_timeout(connection_.Handle(), 0);
+        try {
+            connection_.Execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        } catch (const TDatabaseError &) {
+        }
+    }
+    connection_.Close();
+}

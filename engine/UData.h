@@ -1,0 +1,56 @@
+#pragma once
+#include <array>
+
+#include "engine/UDatabase.h"
+#include "engine/UPropertiesRecord.h"
+#include "engine/UTableCursor.h"
+
+// The open dictionary's connections and the cursors on the main connection. The main thread
+// owns the main connection; the term and phrase workers each own a read-only connection of
+// their own, opened and closed with the dictionary.
+class TFData {
+public:
+    TFData();
+
+    TConnection &Connection() { return connection_; }
+    TConnection &TermWorkerConnection() { return termWorkerConnection_; }
+    TConnection &PhraseWorkerConnection() { return phraseWorkerConnection_; }
+    bool IsConnected() const { return connection_.IsOpen(); }
+
+    TPropertiesRecord &DatabaseInfo() { return databaseInfo_; }
+    TTableCursor &SearchTerm1DataSet() { return searchTerm1DataSet_; }
+    TTableCursor &SearchTerm2DataSet() { return searchTerm2DataSet_; }
+    TTableCursor &Term1Recordset() { return term1Recordset_; }
+    TTableCursor &Term2Recordset() { return term2Recordset_; }
+    TTableCursor &Keyword1Recordset() { return keyword1Recordset_; }
+    TTableCursor &Keyword2Recordset() { return keyword2Recordset_; }
+    TTableCursor &TermTranslat1DataSet() { return termTranslat1DataSet_; }
+    TTableCursor &TermTranslat2DataSet() { return termTranslat2DataSet_; }
+    TTableCursor &PhraseTranslat1Dataset() { return phraseTranslat1Dataset_; }
+    TTableCursor &PhraseTranslat2Dataset() { return phraseTranslat2Dataset_; }
+
+    // Opens the table cursors in the order the session checks them; throws on the first one
+    // whose table or index is missing.
+    void OpenTableCursors();
+    void OpenWorkerConnections(const QString &readOnlyUri);
+    // Closes every cursor and connection, the workers' first.
+    void Close();
+
+private:
+    std::array<TTableCursor *, 10> TableCursors();
+
+    TConnection connection_;
+    TConnection termWorkerConnection_;
+    TConnection phraseWorkerConnection_;
+    TPropertiesRecord databaseInfo_;
+    TTableCursor searchTerm1DataSet_;
+    TTableCursor searchTerm2DataSet_;
+    TTableCursor term1Recordset_;
+    TTableCursor term2Recordset_;
+    TTableCursor keyword1Recordset_;
+    TTableCursor keyword2Recordset_;
+    TTableCursor termTranslat1DataSet_;
+    TTableCursor termTranslat2DataSet_;
+    TTableCursor phraseTranslat1Dataset_;
+    TTableCursor phraseTranslat2Dataset_;
+};

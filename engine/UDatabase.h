@@ -1,0 +1,110 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/UDatabaseError.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+enum class TOpenMode { ReadWrite, ReadOnly };
+
+// The SQLite URI of a database file, its path percent-encoded so no character of it can
+// change what the URI says.
+QString DatabaseUri(const QString &path, TOpenMode mode);
+
+// One prepared statement: bind by position, step forward, read columns by position or name.
+// Errors of the engine are thrown as TDatabaseError with the engine's message.
+class TStatement {
+public:
+    TStatement(sqlite3 *db, const QString &sql);
+    ~TStatement();
+    TStatement(const TStatement &) = delete;
+    TStatement &operator=(const TStatement &) = delete;
+
+    void Bind(int index, const QString &text);
+    void Bind(int index, qint64 value);
+    void Bind(int index, int value) { Bind(index, static_cast<qint64>(value)); }
+    void BindNull(int index);
+
+    // Moves to the next row; false once the statement has run to its end.
+    bool Step();
+    // Runs a statement that returns no rows.
+    void Run();
+    // Makes the statement ready to run again, with its bindings cleared.
+    void Reset();
+
+    int ColumnCount() const;
+    QString ColumnName(int column) const;
+    // Position of a column of the result by name (ASCII case ignored), or -1.
+    int ColumnIndex(const QString &name) const;
+    bool IsNull(int column) const;
+    QString Text(int column) const;
+    qint64 Int(int column) const;
+    QVariant Value(int column) const;
+    // By name; a column the result does not have is an error.
+    QString Text(const QString &name) const { return Text(RequireColumn(name)); }
+    qint64 Int(const QString &name) const { return Int(RequireColumn(name)); }
+
+private:
+    int RequireColumn(const QString &name) const;
+    [[noreturn]] void Fail(int rc) const;
+
+    sqlite3 *db_;
+    sqlite3_stmt *stmt_ = nullptr;
+};
+
+// One SQLite connection with the text rules registered. Prepared statements are cached and
+// owned by the connection, so closing it closes every cursor made on it. A connection is used
+// by one thread only.
+class TConnection {
+public:
+    TConnection() = default;
+    ~TConnection();
+    TConnection(const TConnection &) = delete;
+    TConnection &operator=(const TConnection &) = delete;
+
+    // Opens an existing database by its SQLite URI ("file:...?mode=rw"); throws when the file
+    // cannot be opened or is not a database.
+    void Open(const QString &uri);
+    // Creates a new database file; throws when it cannot.
+    void Create(const QString &path);
+    void Close();
+    bool IsOpen() const { return db_ != nullptr; }
+    bool IsReadOnly() const;
+
+    // Runs constant SQL that binds nothing (schema, pragmas, transactions).
+    void Execute(const QString &sql);
+    // The cached statement for this SQL text, reset and ready to bind. A statement is in use
+    // until the next Prepare of the same text: callers do not nest the same text.
+    TStatement &Prepare(const QString &sql);
+    // Identity of the row inserted last on this connection.
+    qint64 LastInsertId() const;
+    // First column of the first row of a statement that binds nothing.
+    QVariant QueryValue(const QString &sql);
+
+    sqlite3 *Handle() const { return db_; }
+
+private:
+    void OpenWithFlags(const QString &name, int flags);
+    sqlite3 *db_ = nullptr;
+    std::unordered_map<QString, std::unique_ptr<TStatement>> statements_;
+};
+
+// Commits on Commit(); rolls back if left without it (an exception unwinding, a stop).
+class TTransaction {
+public:
+    explicit TTransaction(TConnection &connection);
+    ~TTransaction();
+    TTransaction(const TTransaction &) = delete;
+    TTransaction &operator=(const TTransaction &) = delete;
+    void Commit();
+
+private:
+    TConnection &connection_;
+    bool open_ = true;
+};

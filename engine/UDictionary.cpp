@@ -1,0 +1,34 @@
+#include "engine/UDictionary.h"
+
+#include <QCoreApplication>
+
+#include "engine/UPropertiesReport.h"
+
+namespace {
+
+QString ProgramFolderOrDefault(const QString &folder) {
+    if (!folder.isEmpty() || QCoreApplication::instance() == nullptr) return folder;
+    return QCoreApplication::applicationDirPath();
+}
+
+}  // namespace
+
+TDictionary::TDictionary(TUserInterface &ui, QString programFolder,
+                         std::unique_ptr<TFileAttributes> fileAttributes, QObject *parent)
+    : QObject(parent),
+      ui_(ui),
+      fileAttributes_(fileAttributes ? std::move(fileAttributes)
+                                     : std::make_unique<TPosixFileAttributes>()),
+      languages_(*this),
+      session_(data_, languages_, ui, *fileAttributes_, ProgramFolderOrDefault(programFolder)) {
+    connect(&session_, &TDatabaseSession::subjectFieldsReapplyRequested, this,
+            [this] { selectedDicts_ &= session_.AvailableDicts(); });
+}
+
+TDictionary::~TDictionary() { session_.CloseDictionary(); }
+
+QStringList TDictionary::PropertiesReport() {
+    return PropertiesReportLines({session_.DataSource(), session_.VersionText(), session_.Date(),
+                                  languages_.Lang1Id(), languages_.Lang2Id(),
+                                  CountPairsPerField(data_.Connection())});
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+#include "engine/UDatabase.h"
+
+// The keyed walks the system makes over whole tables: each names a table and one of its
+// indexes, from this fixed list only.
+enum class TTableIndex {
+    Term1PrimaryKey,
+    Term2PrimaryKey,
+    Term1Term,
+    Term2Term,
+    TranslationTerm1,
+    TranslationTerm2,
+    Keyword1PrimaryKey,
+    Keyword2PrimaryKey,
+};
+
+// Seeks the first row whose index key equals a value and steps forward in index order while
+// the key stays equal. Opening fails when the table or the index is missing.
+class TTableCursor {
+public:
+    TTableCursor(TConnection &connection, TTableIndex index);
+
+    void Open();
+    void Close() { statement_ = nullptr; }
+    bool IsOpen() const { return statement_ != nullptr && connection_.IsOpen(); }
+
+    // True when a row with this key exists; the cursor then stands on the first one.
+    bool Seek(const QVariant &key);
+    // Steps to the next row with the same key; false past the last one.
+    bool Next();
+
+    QString Text(const QString &column) const { return statement_->Text(column); }
+    qint64 Int(const QString &column) const { return statement_->Int(column); }
+
+private:
+    TConnection &connection_;
+    TTableIndex index_;
+    TStatement *statement_ = nullptr;
+};
