@@ -1,0 +1,23 @@
+#pragma once
+#include <QPointer>
+#include <QStatusBar>
+#include <QWidget>
+
+#include "engine/UUserInterface.h"
+
+// The engine's messages as Qt message boxes over the main window, status texts in its bar.
+class TMessageBoxUserInterface : public TUserInterface {
+public:
+    TMessageBoxUserInterface(QWidget *window, QStatusBar *statusBar);
+
+    void ShowMessage(const QString &text, const QString &caption, TMessageIcon icon) override;
+    bool AskYesNo(const QString &text, const QString &caption) override;
+    void SetStatusText(const QString &text) override;
+    void SetBusy(bool busy) override;
+    void ProcessEvents() override;
+    QString PickDictionaryFile(const QString &currentFile, const QString &initialFolder) override;
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QStatusBar> statusBar_;
+};

@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "tests/support/TTestDictionary.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+struct TRun {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+TRun RunCli(const QStringList &args) {
+    QProcess process;
+    process.start(QStringLiteral(TOLVAN_CLI), args);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+class CliTest : public testing::Test {
+protected:
+    QString PathOf(const QString &name) const { return folder_.filePath(name); }
+    QTemporaryDir folder_;
+};
+
+TEST_F(CliTest, CreatedDictionaryOpensAndReportsItsProperties) {
+    const QString path = PathOf(QStringLiteral("de.tvd"));
+    ASSERT_EQ(RunCli({"create", path, "--pair", "1", "--fields", "0,1,4"}).exitCode, 0);
+
+    const TRun info = RunCli({"info", path});
+
+    EXPECT_EQ(info.exitCode, 0) << info.err.toStdString();
+    const QStringList lines = info.out.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines[0], QStringLiteral("Soubor: ") + path);
+    EXPECT_EQ(lines[1], QStringLiteral("Verze: 8.1"));
+    EXPECT_EQ(lines[3], QStringLiteral("Kombinace: Německo-český"));
+    EXPECT_EQ(lines[4], QStringLiteral("Obory:"));
+
+    const TRun props = RunCli({"sql", path, "SELECT LangCombination, Lang1ID, Lang2ID, AvailableDicts, Name FROM Properties"});
+    EXPECT_EQ(props.out, QStringLiteral("1\t2\t0\t0,1,4\tNěmecko-český\n"));
+}
+
+TEST_F(CliTest, SqlRunsWithTheCollationAndCaseFoldingLike) {
+    const QString path = PathOf(QStringLiteral("a.tvd"));
+    ASSERT_EQ(RunCli({"create", path, "--pair", "0", "--name", "Můj"}).exitCode, 0);
+    const TRun run = RunCli({"sql", path, "SELECT 'ČAS' LIKE 'č_s', 'Я' = 'я' COLLATE UNICODE_CI, Name FROM Properties"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("1\t1\tMůj\n"));
+}
+
+TEST_F(CliTest, ExitCodesTellUsageOpenAndOtherFailuresApart) {
+    const QString good = PathOf(QStringLiteral("good.tvd"));
+    ASSERT_EQ(RunCli({"create", good, "--pair", "0"}).exitCode, 0);
+    const QString old = PathOf(QStringLiteral("old.tvd"));
+    ASSERT_EQ(RunCli({"create", old, "--pair", "0"}).exitCode, 0);
+    {
+        TConnection connection;
+        connection.Open(DatabaseUri(old, TOpenMode::ReadWrite));
+        connection.Execute(QStringLiteral("UPDATE Properties SET Version = '8.2'"));
+    }
+    struct Case {
+        QStringList args;
+        int exitCode;
+        const char *stderrHas;
+    };
+    for (const Case &c : std::initializer_list<Case>{
+             {{}, 1, ""},
+             {{"frobnicate"}, 1, "Neznámý příkaz"},
+             {{"create", PathOf("x.tvd")}, 1, "--pair"},
+             {{"create", PathOf("x.tvd"), "--pair", "abc"}, 1, "--pair"},
+             {{"create", PathOf("x.tvd"), "--pair", "9"}, 1, "--pair"},
+             {{"info"}, 1, ""},
+             {{"info", "--bogus", good}, 1, "bogus"},
+             {{"create", good, "--pair", "0"}, 3, "již existuje"},
+             {{"info", PathOf("missing.tvd")}, 2, "Soubor databáze neexistuje!"},
+             {{"info", old}, 2, "Nesprávná verze databáze!"},
+             {{"sql", PathOf("missing.tvd"), "SELECT 1"}, 2, "neexistuje"},
+             {{"sql", good, "DELETE FROM Term1"}, 3, "readonly"},
+             {{"sql", good, "SELEC 1"}, 3, "syntax"},
+             {{"sql", good, "SELECT 1; SELECT 2"}, 3, "jeden příkaz"},
+             {{"info", "--help"}, 0, ""},
+             {{"--help"}, 0, ""},
+         }) {
+        const TRun run = RunCli(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        EXPECT_THAT(run.err.toStdString(), HasSubstr(c.stderrHas)) << c.args.join(' ').toStdString();
+    }
+}
+
+}  // namespace

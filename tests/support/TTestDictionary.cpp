@@ -1,0 +1,45 @@
+#include "tests/support/TTestDictionary.h"
+
+TTestDictionary::TTestDictionary(const TNewDictionary &properties, const QString &fileName)
+    : path_(folder_.filePath(fileName)) {
+    CreateDictionaryFile(path_, properties);
+}
+
+TNewDictionary TTestDictionary::DefaultProperties() {
+    TNewDictionary properties;
+    properties.langCombination = 0;
+    properties.lang1Id = 1;
+    properties.lang2Id = 0;
+    properties.availableDicts = QStringLiteral("0,1");
+    properties.date = QDate(2009, 3, 14);
+    properties.name = QStringLiteral("Anglicko-český");
+    return properties;
+}
+
+TConnection &TTestDictionary::Connection() {
+    if (!connection_.IsOpen()) connection_.Open(DatabaseUri(path_, TOpenMode::ReadWrite));
+    return connection_;
+}
+
+void TTestDictionary::Execute(const QString &sql) { Connection().Execute(sql); }
+
+qint64 TTestDictionary::AddTerm(int side, const QString &text) {
+    TStatement &insert = Connection().Prepare(side == 1
+                                                  ? QStringLiteral("INSERT INTO Term1 (Term) VALUES (?1)")
+                                                  : QStringLiteral("INSERT INTO Term2 (Term) VALUES (?1)"));
+    insert.Bind(1, text);
+    insert.Run();
+    return Connection().LastInsertId();
+}
+
+qint64 TTestDictionary::AddPair(const QString &lang1, const QString &lang2, int field) {
+    const qint64 term1 = AddTerm(1, lang1);
+    const qint64 term2 = AddTerm(2, lang2);
+    TStatement &insert = Connection().Prepare(QStringLiteral(
+        "INSERT INTO Translation (Reference, Term1, Term2, Profession) VALUES (0, ?1, ?2, ?3)"));
+    insert.Bind(1, term1);
+    insert.Bind(2, term2);
+    insert.Bind(3, field);
+    insert.Run();
+    return Connection().LastInsertId();
+}

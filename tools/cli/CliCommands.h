@@ -1,0 +1,7 @@
+#pragma once
+#include <QStringList>
+
+// Each subcommand takes its own name followed by its arguments and returns the exit code.
+int RunCreate(const QStringList &args);
+int RunInfo(const QStringList &args);
+int RunSql(const QStringList &args);

@@ -1,0 +1,76 @@
+#include "tools/cli/CliCommon.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstdio>
+#include <cstdlib>
+
+void PrintOut(const QString &line) {
+    static QTextStream out(stdout);
+    out << line << '\n';
+    out.flush();
+}
+
+void PrintError(const QString &line) {
+    static QTextStream err(stderr);
+    err << line << '\n';
+    err.flush();
+}
+
+void TCliUserInterface::ShowMessage(const QString &text, const QString &, TMessageIcon) {
+    PrintError(text);
+}
+
+bool TCliUserInterface::AskYesNo(const QString &text, const QString &) {
+    PrintError(text);
+    return true;
+}
+
+void TCliUserInterface::ProcessEvents() { QCoreApplication::processEvents(); }
+
+namespace {
+
+[[noreturn]] void UsageError(const QCommandLineParser &parser, const QString &message) {
+    PrintError(message);
+    PrintError(parser.helpText());
+    std::exit(ExitUsage);
+}
+
+}  // namespace
+
+QStringList ParseArguments(QCommandLineParser &parser, const QStringList &args,
+                           const QString &positionalSyntax, int minPositional, int maxPositional) {
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("arguments"), QString(), positionalSyntax);
+    if (!parser.parse(args)) UsageError(parser, parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        PrintOut(parser.helpText());
+        std::exit(ExitSuccess);
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() < minPositional || positional.size() > maxPositional) {
+        UsageError(parser, QStringLiteral("Nesprávný počet argumentů."));
+    }
+    return positional;
+}
+
+bool OpenDictionaryAsProgram(TDictionary &dictionary, TCliUserInterface &ui, const QString &path) {
+    dictionary.SetDataSource(QFileInfo(path).absoluteFilePath());
+    dictionary.OpenDictionary(false);
+    if (dictionary.IsDictionaryOpen()) return true;
+    PrintError(ui.LastStatus());
+    return false;
+}
+
+int IntegerOption(const QCommandLineParser &parser, const QString &name, int min, int max) {
+    bool ok = false;
+    const int value = parser.value(name).toInt(&ok);
+    if (!ok || value < min || value > max) {
+        UsageError(parser, QStringLiteral("Volba --%1 čeká celé číslo od %2 do %3.")
+                               .arg(name)
+                               .arg(min)
+                               .arg(max));
+    }
+    return value;
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include "engine/UDictionary.h"
+#include "engine/UUserInterface.h"
+
+// Exit codes shared by every subcommand.
+enum TExitCode {
+    ExitSuccess = 0,
+    ExitUsage = 1,
+    ExitCannotOpen = 2,
+    ExitFailure = 3,
+};
+
+void PrintOut(const QString &line);
+void PrintError(const QString &line);
+
+// Messages go to stderr; questions are answered yes, since the command itself was the request.
+class TCliUserInterface : public TUserInterface {
+public:
+    void ShowMessage(const QString &text, const QString &caption, TMessageIcon icon) override;
+    bool AskYesNo(const QString &text, const QString &caption) override;
+    void SetStatusText(const QString &text) override { lastStatus_ = text; }
+    void SetBusy(bool) override {}
+    void ProcessEvents() override;
+    QString PickDictionaryFile(const QString &, const QString &) override { return {}; }
+
+    const QString &LastStatus() const { return lastStatus_; }
+
+private:
+    QString lastStatus_;
+};
+
+// Parses a subcommand's arguments (args[0] is the subcommand); --help prints and exits 0,
+// a parse error exits 1. Returns the positional arguments, or exits 1 when their count is off.
+QStringList ParseArguments(QCommandLineParser &parser, const QStringList &args,
+                           const QString &positionalSyntax, int minPositional, int maxPositional);
+
+// Opens a dictionary as the program does; on failure says why on stderr and returns false.
+bool OpenDictionaryAsProgram(TDictionary &dictionary, TCliUserInterface &ui, const QString &path);
+
+// Reads an integer option within bounds, or exits 1 with a usage message.
+int IntegerOption(const QCommandLineParser &parser, const QString &name, int min, int max);

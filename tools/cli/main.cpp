@@ -1,0 +1,51 @@
+#include <QCoreApplication>
+#include <QStringList>
+#include <array>
+
+#include "tools/cli/CliCommands.h"
+#include "tools/cli/CliCommon.h"
+
+namespace {
+
+struct TSubcommand {
+    const char *name;
+    const char *summary;
+    int (*run)(const QStringList &args);
+};
+
+constexpr std::array Subcommands = {
+    TSubcommand{"create", "vytvoří nový prázdný slovník", RunCreate},
+    TSubcommand{"info", "vypíše vlastnosti slovníku", RunInfo},
+    TSubcommand{"sql", "spustí příkaz SQL jen pro čtení", RunSql},
+};
+
+void PrintUsage() {
+    PrintOut(QStringLiteral("Použití: tolvan-cli PŘÍKAZ [VOLBY] (PŘÍKAZ --help řekne víc)"));
+    PrintOut(QStringLiteral("Příkazy:"));
+    for (const TSubcommand &command : Subcommands) {
+        PrintOut(QStringLiteral("  %1\t%2").arg(QString::fromLatin1(command.name),
+                                                QString::fromUtf8(command.summary)));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tolvan-cli"));
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() < 2) {
+        PrintUsage();
+        return ExitUsage;
+    }
+    if (args[1] == QLatin1String("--help") || args[1] == QLatin1String("-h")) {
+        PrintUsage();
+        return ExitSuccess;
+    }
+    for (const TSubcommand &command : Subcommands) {
+        if (args[1] == QLatin1String(command.name)) return command.run(args.mid(1));
+    }
+    PrintError(QStringLiteral("Neznámý příkaz: ") + args[1]);
+    PrintUsage();
+    return ExitUsage;
+}
