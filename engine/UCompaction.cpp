@@ -1,21 +1,21 @@
 #include "engine/UCompaction.h"
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sqlite3.h>
-#include <unistd.h>
 
 #include "engine/UDatabase.h"
 
 namespace {
 
 [[noreturn]] void ThrowSystemError(const QString &what) {
-    throw TDatabaseError(SQLITE_IOERR,
-                         QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(strerror(errno))));
+    throw TDatabaseError(
+        SQLITE_IOERR, QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(strerror(errno))));
 }
 
 void FlushToDisk(const QString &path, int flags) {
@@ -28,7 +28,9 @@ void FlushToDisk(const QString &path, int flags) {
 
 }  // namespace
 
-QString CompactionTemporaryPath(const QString &path) { return path + QStringLiteral(".tmp"); }
+QString CompactionTemporaryPath(const QString &path) {
+    return path + QStringLiteral(".tmp");
+}
 
 void CompactDatabaseFile(const QString &path) {
     const QString temporary = CompactionTemporaryPath(path);

@@ -16,9 +16,9 @@ TFData::TFData()
       phraseTranslat2Dataset_(connection_, TTableIndex::TranslationTerm2) {}
 
 std::array<TTableCursor *, 10> TFData::TableCursors() {
-    return {&searchTerm1DataSet_,   &searchTerm2DataSet_,    &term1Recordset_,
-            &term2Recordset_,       &keyword1Recordset_,     &keyword2Recordset_,
-            &termTranslat1DataSet_, &termTranslat2DataSet_,  &phraseTranslat1Dataset_,
+    return {&searchTerm1DataSet_,    &searchTerm2DataSet_,   &term1Recordset_,
+            &term2Recordset_,        &keyword1Recordset_,    &keyword2Recordset_,
+            &termTranslat1DataSet_,  &termTranslat2DataSet_, &phraseTranslat1Dataset_,
             &phraseTranslat2Dataset_};
 }
 

@@ -1,8 +1,8 @@
 #include "engine/UDatabase.h"
 
+#include <sqlite3.h>
 #include <QFileInfo>
 #include <QUrl>
-#include <sqlite3.h>
 
 #include "engine/UTextRules.h"
 
@@ -45,14 +45,18 @@ TStatement::TStatement(sqlite3 *db, const QString &sql) : db_(db) {
     }
 }
 
-TStatement::~TStatement() { sqlite3_finalize(stmt_); }
+TStatement::~TStatement() {
+    sqlite3_finalize(stmt_);
+}
 
-void TStatement::Fail(int rc) const { ThrowFrom(db_, rc); }
+void TStatement::Fail(int rc) const {
+    ThrowFrom(db_, rc);
+}
 
 void TStatement::Bind(int index, const QString &text) {
     const QByteArray utf8 = text.toUtf8();
-    const int rc = sqlite3_bind_text(stmt_, index, utf8.constData(),
-                                     static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_bind_text(stmt_, index, utf8.constData(), static_cast<int>(utf8.size()),
+                                     SQLITE_TRANSIENT);
     if (rc != SQLITE_OK) Fail(rc);
 }
 
@@ -84,7 +88,9 @@ void TStatement::Reset() {
     sqlite3_clear_bindings(stmt_);
 }
 
-int TStatement::ColumnCount() const { return sqlite3_column_count(stmt_); }
+int TStatement::ColumnCount() const {
+    return sqlite3_column_count(stmt_);
+}
 
 QString TStatement::ColumnName(int column) const {
     return QString::fromUtf8(sqlite3_column_name(stmt_, column));
@@ -114,7 +120,9 @@ QString TStatement::Text(int column) const {
     return QString::fromUtf8(text, sqlite3_column_bytes(stmt_, column));
 }
 
-qint64 TStatement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+qint64 TStatement::Int(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
 
 QVariant TStatement::Value(int column) const {
     switch (sqlite3_column_type(stmt_, column)) {
@@ -132,7 +140,9 @@ QVariant TStatement::Value(int column) const {
     }
 }
 
-TConnection::~TConnection() { Close(); }
+TConnection::~TConnection() {
+    Close();
+}
 
 void TConnection::OpenWithFlags(const QString &name, int flags) {
     Close();
@@ -176,7 +186,9 @@ void TConnection::Close() {
     }
 }
 
-bool TConnection::IsReadOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
+bool TConnection::IsReadOnly() const {
+    return db_ && sqlite3_db_readonly(db_, "main") == 1;
+}
 
 void TConnection::Execute(const QString &sql) {
     char *error = nullptr;
@@ -203,7 +215,9 @@ TStatement &TConnection::Prepare(const QString &sql) {
     return *slot;
 }
 
-qint64 TConnection::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+qint64 TConnection::LastInsertId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
 
 QVariant TConnection::QueryValue(const QString &sql) {
     TStatement statement(db_, sql);

@@ -25,7 +25,9 @@ TDictionary::TDictionary(TUserInterface &ui, QString programFolder,
             [this] { selectedDicts_ &= session_.AvailableDicts(); });
 }
 
-TDictionary::~TDictionary() { session_.CloseDictionary(); }
+TDictionary::~TDictionary() {
+    session_.CloseDictionary();
+}
 
 QStringList TDictionary::PropertiesReport() {
     return PropertiesReportLines({session_.DataSource(), session_.VersionText(), session_.Date(),

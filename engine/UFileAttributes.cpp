@@ -1,8 +1,8 @@
 #include "engine/UFileAttributes.h"
 
-#include <QFile>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QFile>
 
 bool TPosixFileAttributes::ClearReadOnly(const QString &path) {
     const QByteArray name = QFile::encodeName(path);

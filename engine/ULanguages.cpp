@@ -5,18 +5,18 @@ namespace {
 TTextParams BuildTextParams() {
     TTextParams params;
     TTextParam &czech = params[0];
-    czech.names = {"Čeština",  "Angličtina",  "Němčina", "Francouzština", "Ruština",
-                   "Španělština", "Polština", "",        ""};
-    czech.countryForms = {"Česko",    "Anglicko",   "Německo", "Francouzsko", "Rusko",
-                          "Španělsko", "Polsko",    "",        ""};
-    czech.adjectives = {"český",    "anglický",   "německý", "francouzský", "ruský",
-                        "španělský", "polský",    "",        ""};
-    czech.adverbs = {"česky",    "anglicky",   "německy", "francouzsky", "rusky",
-                     "španělsky", "polsky",    "",        ""};
-    czech.subjectFields = {"Uživatelský",   "Všeobecný",    "Rozšířený",        "Konverzace",
-                           "Technický",     "Strojírenský", "Stavební",         "Elektrotechnický",
-                           "Právnický",     "Lékařský",     "Přírodovědný",     "Humanitní",
-                           "Speciální",     "Vojenský",     "Amerikanizmy",     "Korespondence",
+    czech.names = {"Čeština",  "Angličtina", "Němčina", "Francouzština", "Ruština", "Španělština",
+                   "Polština", "",           ""};
+    czech.countryForms = {"Česko",  "Anglicko", "Německo", "Francouzsko", "Rusko", "Španělsko",
+                          "Polsko", "",         ""};
+    czech.adjectives = {"český",  "anglický", "německý", "francouzský", "ruský", "španělský",
+                        "polský", "",         ""};
+    czech.adverbs = {"česky",  "anglicky", "německy", "francouzsky", "rusky", "španělsky",
+                     "polsky", "",         ""};
+    czech.subjectFields = {"Uživatelský", "Všeobecný",    "Rozšířený",    "Konverzace",
+                           "Technický",   "Strojírenský", "Stavební",     "Elektrotechnický",
+                           "Právnický",   "Lékařský",     "Přírodovědný", "Humanitní",
+                           "Speciální",   "Vojenský",     "Amerikanizmy", "Korespondence",
                            "<rezerva>"};
     constexpr std::array<std::uint32_t, 7> localeIds = {1029, 1033, 1031, 1036, 1049, 1034, 1045};
     constexpr std::array<std::uint8_t, 7> charSets = {238, 238, 238, 0, 204, 0, 0};
@@ -27,7 +27,9 @@ TTextParams BuildTextParams() {
     return params;
 }
 
-bool IsLanguage(int id) { return id >= 0 && id < LanguageSlots; }
+bool IsLanguage(int id) {
+    return id >= 0 && id < LanguageSlots;
+}
 
 }  // namespace
 

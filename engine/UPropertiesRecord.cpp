@@ -7,9 +7,8 @@
 namespace {
 
 constexpr std::array AllColumns = {
-    TPropertiesColumn::Version,        TPropertiesColumn::LangCombination,
-    TPropertiesColumn::Lang1ID,        TPropertiesColumn::Lang2ID,
-    TPropertiesColumn::AvailableDicts, TPropertiesColumn::Date,
+    TPropertiesColumn::Version, TPropertiesColumn::LangCombination, TPropertiesColumn::Lang1ID,
+    TPropertiesColumn::Lang2ID, TPropertiesColumn::AvailableDicts,  TPropertiesColumn::Date,
     TPropertiesColumn::Name,
 };
 

@@ -5,7 +5,15 @@
 #include "engine/UDatabase.h"
 
 // The columns of the one-row Properties table.
-enum class TPropertiesColumn { Version, LangCombination, Lang1ID, Lang2ID, AvailableDicts, Date, Name };
+enum class TPropertiesColumn {
+    Version,
+    LangCombination,
+    Lang1ID,
+    Lang2ID,
+    AvailableDicts,
+    Date,
+    Name
+};
 
 QString PropertiesColumnName(TPropertiesColumn column);
 

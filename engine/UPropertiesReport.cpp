@@ -25,15 +25,16 @@ QString GroupHeading(int field) {
 }  // namespace
 
 std::vector<TFieldTotal> CountPairsPerField(TConnection &connection) {
-    TStatement &statement = connection.Prepare(QStringLiteral(
-        "SELECT Profession, count(*) as total\r\n"
-        "FROM [Translation]\r\n"
-        "GROUP BY Profession\r\n"
-        "ORDER BY Profession;\r\n"
-        "\r\n"));
+    TStatement &statement =
+        connection.Prepare(QStringLiteral("SELECT Profession, count(*) as total\r\n"
+                                          "FROM [Translation]\r\n"
+                                          "GROUP BY Profession\r\n"
+                                          "ORDER BY Profession;\r\n"
+                                          "\r\n"));
     std::vector<TFieldTotal> totals;
     while (statement.Step()) {
-        totals.push_back({static_cast<int>(statement.Int(0)), statement.Int(QStringLiteral("total"))});
+        totals.push_back(
+            {static_cast<int>(statement.Int(0)), statement.Int(QStringLiteral("total"))});
     }
     return totals;
 }
@@ -42,8 +43,10 @@ QStringList PropertiesReportLines(const TPropertiesReportInput &input) {
     QStringList lines;
     lines << QStringLiteral("Soubor: ") + input.path;
     lines << QStringLiteral("Verze: ") + input.version;
-    lines << QStringLiteral("Datum: ") + QLocale::system().toString(input.date, QLocale::ShortFormat);
-    lines << QStringLiteral("Kombinace: ") + Languages::DirectionTitle(input.lang1Id, input.lang2Id);
+    lines << QStringLiteral("Datum: ") +
+                 QLocale::system().toString(input.date, QLocale::ShortFormat);
+    lines << QStringLiteral("Kombinace: ") +
+                 Languages::DirectionTitle(input.lang1Id, input.lang2Id);
     lines << QStringLiteral("Obory:");
     for (const TFieldTotal &total : input.totals) {
         const QString heading = GroupHeading(total.field);

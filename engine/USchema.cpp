@@ -1,7 +1,7 @@
 #include "engine/USchema.h"
 
-#include <QFile>
 #include <sqlite3.h>
+#include <QFile>
 
 #include "engine/UTextRules.h"
 
@@ -83,14 +83,13 @@ void CreateDictionaryFile(const QString &path, const TNewDictionary &properties)
     try {
         TConnection connection;
         connection.Create(path);
-        connection.Execute(
-            QStringLiteral("PRAGMA application_id = %1").arg(Schema::ApplicationId));
+        connection.Execute(QStringLiteral("PRAGMA application_id = %1").arg(Schema::ApplicationId));
         StoreCollatorVersion(connection);
         TTransaction transaction(connection);
         connection.Execute(QString::fromUtf8(SchemaSql));
-        TStatement &insert = connection.Prepare(QStringLiteral(
-            "INSERT INTO Properties (Version, LangCombination, Lang1ID, Lang2ID, "
-            "AvailableDicts, Date, Name) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
+        TStatement &insert = connection.Prepare(
+            QStringLiteral("INSERT INTO Properties (Version, LangCombination, Lang1ID, Lang2ID, "
+                           "AvailableDicts, Date, Name) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
         insert.Bind(1, QString::fromLatin1(Schema::CurrentVersion));
         insert.Bind(2, properties.langCombination);
         insert.Bind(3, properties.lang1Id);

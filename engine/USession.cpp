@@ -12,7 +12,9 @@ const QString OpenCaption = QStringLiteral("Otevřít");
 // The line break of the session's messages: a line feed, then a carriage return.
 const QString MessageBreak = QStringLiteral("\n\r");
 
-QString TextOf(const QVariant &value) { return value.isNull() ? QString() : value.toString(); }
+QString TextOf(const QVariant &value) {
+    return value.isNull() ? QString() : value.toString();
+}
 
 int IntegerOf(const QVariant &value, TPropertiesColumn column) {
     const QString name = PropertiesColumnName(column);
@@ -50,16 +52,16 @@ void TDatabaseSession::ReadProperties() {
     const TPropertiesRecord &info = data_.DatabaseInfo();
     try {
         versionText_ = TextOf(info.Value(TPropertiesColumn::Version));
-        languages_.SetLang1Id(IntegerOf(info.Value(TPropertiesColumn::Lang1ID),
-                                        TPropertiesColumn::Lang1ID));
-        languages_.SetLang2Id(IntegerOf(info.Value(TPropertiesColumn::Lang2ID),
-                                        TPropertiesColumn::Lang2ID));
+        languages_.SetLang1Id(
+            IntegerOf(info.Value(TPropertiesColumn::Lang1ID), TPropertiesColumn::Lang1ID));
+        languages_.SetLang2Id(
+            IntegerOf(info.Value(TPropertiesColumn::Lang2ID), TPropertiesColumn::Lang2ID));
         originalDatabaseName_ = TextOf(info.Value(TPropertiesColumn::Name));
         languages_.SetLangCombination(IntegerOf(info.Value(TPropertiesColumn::LangCombination),
                                                 TPropertiesColumn::LangCombination));
         availableDicts_ = TextToSet(TextOf(info.Value(TPropertiesColumn::AvailableDicts)));
-        date_ = QDate::fromString(TextOf(info.Value(TPropertiesColumn::Date)).left(10),
-                                  Qt::ISODate);
+        date_ =
+            QDate::fromString(TextOf(info.Value(TPropertiesColumn::Date)).left(10), Qt::ISODate);
         emit availableDictsRead(availableDicts_);
     } catch (const std::exception &error) {
         ui_.ShowMessage(QString::fromUtf8(error.what()), QString(), TMessageIcon::Error);

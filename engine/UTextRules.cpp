@@ -34,12 +34,14 @@ UCollator &ThreadCollator() {
 int CollateUtf8(void *context, int lengthA, const void *a, int lengthB, const void *b) {
     UErrorCode status = U_ZERO_ERROR;
     const UCollationResult result =
-        ucol_strcollUTF8(static_cast<UCollator *>(context), static_cast<const char *>(a),
-                         lengthA, static_cast<const char *>(b), lengthB, &status);
+        ucol_strcollUTF8(static_cast<UCollator *>(context), static_cast<const char *>(a), lengthA,
+                         static_cast<const char *>(b), lengthB, &status);
     return U_FAILURE(status) ? 0 : static_cast<int>(result);
 }
 
-void DestroyCollator(void *context) { ucol_close(static_cast<UCollator *>(context)); }
+void DestroyCollator(void *context) {
+    ucol_close(static_cast<UCollator *>(context));
+}
 
 std::u32string FoldedCodePoints(const unsigned char *utf8, int length) {
     std::u32string out;
@@ -100,8 +102,8 @@ bool Matches(const std::vector<TToken> &pattern, const std::u32string &text) {
         if (p < pattern.size() && pattern[p].kind == TTokenKind::AnyRun) {
             starP = p++;
             starT = t;
-        } else if (p < pattern.size() && (pattern[p].kind == TTokenKind::AnyOne ||
-                                          pattern[p].c == text[t])) {
+        } else if (p < pattern.size() &&
+                   (pattern[p].kind == TTokenKind::AnyOne || pattern[p].c == text[t])) {
             ++p;
             ++t;
         } else if (starP != std::u32string::npos) {
@@ -122,8 +124,8 @@ void LikeFunction(sqlite3_context *context, int argc, sqlite3_value **argv) {
     }
     char32_t escape = 0;
     if (argc == 3) {
-        const std::u32string e = FoldedCodePoints(sqlite3_value_text(argv[2]),
-                                                  sqlite3_value_bytes(argv[2]));
+        const std::u32string e =
+            FoldedCodePoints(sqlite3_value_text(argv[2]), sqlite3_value_bytes(argv[2]));
         if (e.size() != 1) {
             return sqlite3_result_error(context, "ESCAPE expression must be a single character",
                                         -1);
@@ -170,11 +172,10 @@ std::uint32_t CollatorVersion() {
 }
 
 int CompareIgnoringCase(QStringView a, QStringView b) {
-    return static_cast<int>(ucol_strcoll(&ThreadCollator(),
-                                         reinterpret_cast<const UChar *>(a.utf16()),
-                                         static_cast<int32_t>(a.size()),
-                                         reinterpret_cast<const UChar *>(b.utf16()),
-                                         static_cast<int32_t>(b.size())));
+    return static_cast<int>(
+        ucol_strcoll(&ThreadCollator(), reinterpret_cast<const UChar *>(a.utf16()),
+                     static_cast<int32_t>(a.size()), reinterpret_cast<const UChar *>(b.utf16()),
+                     static_cast<int32_t>(b.size())));
 }
 
 }  // namespace TextRules

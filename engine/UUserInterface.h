@@ -16,5 +16,6 @@ public:
     virtual void SetBusy(bool busy) = 0;
     virtual void ProcessEvents() = 0;
     // The Open dialog for dictionaries; an empty result when the user cancels.
-    virtual QString PickDictionaryFile(const QString &currentFile, const QString &initialFolder) = 0;
+    virtual QString PickDictionaryFile(const QString &currentFile,
+                                       const QString &initialFolder) = 0;
 };

@@ -41,7 +41,9 @@ void TMessageBoxUserInterface::SetBusy(bool busy) {
     }
 }
 
-void TMessageBoxUserInterface::ProcessEvents() { QApplication::processEvents(); }
+void TMessageBoxUserInterface::ProcessEvents() {
+    QApplication::processEvents();
+}
 
 QString TMessageBoxUserInterface::PickDictionaryFile(const QString &currentFile,
                                                      const QString &initialFolder) {

@@ -44,14 +44,18 @@ TEST_F(CliTest, CreatedDictionaryOpensAndReportsItsProperties) {
     EXPECT_EQ(lines[3], QStringLiteral("Kombinace: Německo-český"));
     EXPECT_EQ(lines[4], QStringLiteral("Obory:"));
 
-    const TRun props = RunCli({"sql", path, "SELECT LangCombination, Lang1ID, Lang2ID, AvailableDicts, Name FROM Properties"});
+    const TRun props =
+        RunCli({"sql", path,
+                "SELECT LangCombination, Lang1ID, Lang2ID, AvailableDicts, Name FROM Properties"});
     EXPECT_EQ(props.out, QStringLiteral("1\t2\t0\t0,1,4\tNěmecko-český\n"));
 }
 
 TEST_F(CliTest, SqlRunsWithTheCollationAndCaseFoldingLike) {
     const QString path = PathOf(QStringLiteral("a.tvd"));
     ASSERT_EQ(RunCli({"create", path, "--pair", "0", "--name", "Můj"}).exitCode, 0);
-    const TRun run = RunCli({"sql", path, "SELECT 'ČAS' LIKE 'č_s', 'Я' = 'я' COLLATE UNICODE_CI, Name FROM Properties"});
+    const TRun run =
+        RunCli({"sql", path,
+                "SELECT 'ČAS' LIKE 'č_s', 'Я' = 'я' COLLATE UNICODE_CI, Name FROM Properties"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("1\t1\tMůj\n"));
 }
@@ -91,7 +95,8 @@ TEST_F(CliTest, ExitCodesTellUsageOpenAndOtherFailuresApart) {
          }) {
         const TRun run = RunCli(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
-        EXPECT_THAT(run.err.toStdString(), HasSubstr(c.stderrHas)) << c.args.join(' ').toStdString();
+        EXPECT_THAT(run.err.toStdString(), HasSubstr(c.stderrHas))
+            << c.args.join(' ').toStdString();
     }
 }
 

@@ -29,11 +29,13 @@ TEST(Compaction, KeepsEveryRowAndIndexAndShrinksTheFile) {
     EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT count(*) FROM Translation")).toInt(), 1000);
     EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT count(*) FROM Term1")).toInt(), 2000);
     EXPECT_EQ(db.QueryValue(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
-    EXPECT_EQ(db.QueryValue(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'index' "
-                                           "AND name IN ('Term1_Term', 'Translation_Term1')"))
-                  .toInt(),
-              2);
-    EXPECT_EQ(db.QueryValue(QStringLiteral("PRAGMA application_id")).toInt(), Schema::ApplicationId);
+    EXPECT_EQ(
+        db.QueryValue(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'index' "
+                                     "AND name IN ('Term1_Term', 'Translation_Term1')"))
+            .toInt(),
+        2);
+    EXPECT_EQ(db.QueryValue(QStringLiteral("PRAGMA application_id")).toInt(),
+              Schema::ApplicationId);
 }
 
 TEST(Compaction, StaleTemporaryFileDoesNotBlockIt) {
@@ -47,7 +49,8 @@ TEST(Compaction, StaleTemporaryFileDoesNotBlockIt) {
 
     CompactDatabaseFile(dict.Path());
 
-    EXPECT_EQ(dict.Connection().QueryValue(QStringLiteral("SELECT Term FROM Term2")), QStringLiteral("dům"));
+    EXPECT_EQ(dict.Connection().QueryValue(QStringLiteral("SELECT Term FROM Term2")),
+              QStringLiteral("dům"));
 }
 
 TEST(Compaction, FailureLeavesTheOriginalAndNoTemporaryFile) {

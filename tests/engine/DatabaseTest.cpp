@@ -25,17 +25,20 @@ TEST_F(DatabaseTest, IdentityOfTheLastInsertIsTheNewRowsCounter) {
 
 TEST_F(DatabaseTest, RefusedWritesCarryTheEnginesMessage) {
     const qint64 pair = dict_.AddPair(QStringLiteral("bank"), QStringLiteral("banka"));
-    const QString copyPair = QStringLiteral(
-        "INSERT INTO Translation (Reference, Term1, Term2, Profession) "
-        "SELECT Reference, Term1, Term2, Profession FROM Translation WHERE ID = %1")
-                                 .arg(pair);
+    const QString copyPair =
+        QStringLiteral(
+            "INSERT INTO Translation (Reference, Term1, Term2, Profession) "
+            "SELECT Reference, Term1, Term2, Profession FROM Translation WHERE ID = %1")
+            .arg(pair);
     struct Case {
         QString sql;
         bool duplicate;
     };
     for (const Case &c : {
              Case{copyPair, true},
-             Case{QStringLiteral("INSERT INTO Keyword1 VALUES (1, 2); INSERT INTO Keyword1 VALUES (1, 2)"), true},
+             Case{QStringLiteral(
+                      "INSERT INTO Keyword1 VALUES (1, 2); INSERT INTO Keyword1 VALUES (1, 2)"),
+                  true},
              Case{QStringLiteral("INSERT INTO Term1 (Term) VALUES (printf('%.256c', 'x'))"), false},
              Case{QStringLiteral("INSERT INTO Translation (Term1, Term2, Comment) "
                                  "VALUES (1, 1, printf('%.51c', 'x'))"),
@@ -77,8 +80,8 @@ TEST_F(DatabaseTest, TableCursorWalksEveryRowOfOneKeyInIndexOrder) {
     const qint64 dum = dict_.AddTerm(2, QStringLiteral("dům"));
     const qint64 domek = dict_.AddTerm(2, QStringLiteral("domek"));
     const qint64 other = dict_.AddTerm(1, QStringLiteral("home"));
-    for (const auto &[t1, t2] :
-         std::initializer_list<std::pair<qint64, qint64>>{{house, dum}, {other, dum}, {house, domek}}) {
+    for (const auto &[t1, t2] : std::initializer_list<std::pair<qint64, qint64>>{
+             {house, dum}, {other, dum}, {house, domek}}) {
         Db().Execute(QStringLiteral("INSERT INTO Translation (Term1, Term2) VALUES (%1, %2)")
                          .arg(t1)
                          .arg(t2));
@@ -121,7 +124,8 @@ TEST_F(DatabaseTest, ResultSetReordersOnTheClientWithoutRunningAgain) {
     for (const char *term : {"čaj", "Banka", "cesta", "auto", "ábel"}) {
         dict_.AddTerm(1, QString::fromUtf8(term));
     }
-    TResultSet rows = TResultSet::ReadAll(Db().Prepare(QStringLiteral("SELECT ID, Term FROM Term1")));
+    TResultSet rows =
+        TResultSet::ReadAll(Db().Prepare(QStringLiteral("SELECT ID, Term FROM Term1")));
     dict_.Execute(QStringLiteral("DELETE FROM Term1"));
     const int term = rows.ColumnIndex(QStringLiteral("term"));
     auto texts = [&] {

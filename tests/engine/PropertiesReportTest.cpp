@@ -16,15 +16,15 @@ TEST(PropertiesReport, ListsPairsPerFieldWithGroupHeadings) {
     dict.AddPair(QStringLiteral("c"), QStringLiteral("c"), 2);
     dict.AddPair(QStringLiteral("d"), QStringLiteral("d"), 5);
     const QDate date(2009, 3, 14);
-    const QStringList lines = PropertiesReportLines(
-        {QStringLiteral("/data/a.tvd"), QStringLiteral("8.1"), date, 1, 0,
-         CountPairsPerField(dict.Connection())});
-    EXPECT_THAT(lines,
-                ElementsAre("Soubor: /data/a.tvd", "Verze: 8.1",
-                            QStringLiteral("Datum: ") + QLocale::system().toString(date, QLocale::ShortFormat),
-                            "Kombinace: Anglicko-český", "Obory:", "Základní slovník...",
-                            "         \tVšeobecný: 1", "Rozšiřující slovníky...",
-                            "         \tRozšířený: 2", "         \tStrojírenský: 1", ""));
+    const QStringList lines =
+        PropertiesReportLines({QStringLiteral("/data/a.tvd"), QStringLiteral("8.1"), date, 1, 0,
+                               CountPairsPerField(dict.Connection())});
+    EXPECT_THAT(lines, ElementsAre("Soubor: /data/a.tvd", "Verze: 8.1",
+                                   QStringLiteral("Datum: ") +
+                                       QLocale::system().toString(date, QLocale::ShortFormat),
+                                   "Kombinace: Anglicko-český", "Obory:", "Základní slovník...",
+                                   "         \tVšeobecný: 1", "Rozšiřující slovníky...",
+                                   "         \tRozšířený: 2", "         \tStrojírenský: 1", ""));
 }
 
 TEST(PropertiesReport, EmptyDictionaryEndsWithFieldsHeaderAndEmptyLine) {

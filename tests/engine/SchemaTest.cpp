@@ -8,11 +8,14 @@ namespace {
 TEST(Schema, NewFileIsMarkedVersionedAndHoldsOnePropertiesRow) {
     TTestDictionary dict;
     TConnection &db = dict.Connection();
-    EXPECT_EQ(db.QueryValue(QStringLiteral("PRAGMA application_id")).toInt(), Schema::ApplicationId);
-    EXPECT_EQ(static_cast<std::uint32_t>(db.QueryValue(QStringLiteral("PRAGMA user_version")).toLongLong()),
+    EXPECT_EQ(db.QueryValue(QStringLiteral("PRAGMA application_id")).toInt(),
+              Schema::ApplicationId);
+    EXPECT_EQ(static_cast<std::uint32_t>(
+                  db.QueryValue(QStringLiteral("PRAGMA user_version")).toLongLong()),
               TextRules::CollatorVersion());
-    TStatement &row = db.Prepare(QStringLiteral(
-        "SELECT Version, LangCombination, Lang1ID, Lang2ID, AvailableDicts, Date, Name FROM Properties"));
+    TStatement &row =
+        db.Prepare(QStringLiteral("SELECT Version, LangCombination, Lang1ID, Lang2ID, "
+                                  "AvailableDicts, Date, Name FROM Properties"));
     ASSERT_TRUE(row.Step());
     EXPECT_EQ(row.Text(0), QStringLiteral("8.1"));
     EXPECT_EQ(row.Int(2), 1);
@@ -34,8 +37,10 @@ TEST(Schema, CreateRefusesAnExistingFile) {
 TEST(Schema, TranslationRecordPresentsOnePairByPosition) {
     TTestDictionary dict;
     const qint64 pair = dict.AddPair(QStringLiteral("house"), QStringLiteral("dům"), 4);
-    dict.Execute(QStringLiteral("UPDATE Translation SET Article2 = 'm', Key1 = 'k1', Comment = 'c'"));
-    TStatement &row = dict.Connection().Prepare(QStringLiteral("SELECT * FROM TranslationRecord WHERE ID = ?1"));
+    dict.Execute(
+        QStringLiteral("UPDATE Translation SET Article2 = 'm', Key1 = 'k1', Comment = 'c'"));
+    TStatement &row =
+        dict.Connection().Prepare(QStringLiteral("SELECT * FROM TranslationRecord WHERE ID = ?1"));
     row.Bind(1, pair);
     ASSERT_TRUE(row.Step());
     ASSERT_EQ(row.ColumnCount(), 10);

@@ -119,11 +119,11 @@ TEST_F(SessionBadFileTest, EachBrokenFileGivesItsMessageAndLeavesTheSessionClose
     for (int i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 251);
 
     const std::vector<TBadFileCase> cases = {
-        {"text file", bytes("Toto není databáze, jen text.\n"), connection("file is not a database"),
-         "Otevřít"},
+        {"text file", bytes("Toto není databáze, jen text.\n"),
+         connection("file is not a database"), "Otevřít"},
         {"random bytes", bytes(noise), connection("file is not a database"), "Otevřít"},
-        {"no properties table", sql("DROP TABLE Properties"), structure("no such table: Properties"),
-         "Otevřít"},
+        {"no properties table", sql("DROP TABLE Properties"),
+         structure("no such table: Properties"), "Otevřít"},
         {"properties without Name", sql("ALTER TABLE Properties DROP COLUMN Name"),
          structure("no such column: Name"), "Otevřít"},
         {"version 8.2", sql("UPDATE Properties SET Version = '8.2'"),
@@ -221,8 +221,8 @@ TEST_F(SessionTest, UnconvertibleValueIsReportedAndTheOpenGoesOn) {
     ASSERT_EQ(ui_.messages.size(), 1U);
     EXPECT_THAT(ui_.messages[0].text.toStdString(), HasSubstr("Lang2ID"));
     EXPECT_EQ(ui_.messages[0].icon, TMessageIcon::Error);
-    EXPECT_EQ(engine_.Languages().Lang1Id(), 1);  // read before the failure
-    EXPECT_EQ(engine_.Languages().Lang2Id(), 5);  // kept
+    EXPECT_EQ(engine_.Languages().Lang1Id(), 1);                         // read before the failure
+    EXPECT_EQ(engine_.Languages().Lang2Id(), 5);                         // kept
     EXPECT_NE(engine_.OriginalDatabaseName(), QStringLiteral("Jméno"));  // after it: not read
 }
 
@@ -275,6 +275,23 @@ TEST_F(SessionTest, OpeningTheOpenFileAgainReopensIt) {
     EXPECT_TRUE(engine_.IsDictionaryOpen());
 }
 
+TEST_F(SessionTest, DisconnectAndReconnectKeepTheSameFileQuietly) {
+    TTestDictionary dict;
+    dict.CloseConnection();
+    Open(dict.Path());
+    ui_.statuses.clear();
+
+    engine_.SetDictionaryConnected(false);
+    EXPECT_FALSE(engine_.IsDictionaryOpen());
+    EXPECT_FALSE(engine_.Data().TermWorkerConnection().IsOpen());
+    engine_.SetDictionaryConnected(true);
+
+    EXPECT_TRUE(engine_.IsDictionaryOpen());
+    EXPECT_TRUE(engine_.Data().TermWorkerConnection().IsOpen());
+    EXPECT_TRUE(ui_.statuses.isEmpty());
+    EXPECT_TRUE(ui_.messages.empty());
+}
+
 TEST_F(SessionTest, FileThatStaysReadOnlyIsOpenedReadOnly) {
     TRecordingUserInterface ui;
     TDictionary engine(ui, QString(), std::make_unique<TStuckReadOnly>());
@@ -287,7 +304,8 @@ TEST_F(SessionTest, FileThatStaysReadOnlyIsOpenedReadOnly) {
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(engine.Session().DatabaseFileReadOnly());
     EXPECT_TRUE(engine.GetConnection().IsReadOnly());
-    EXPECT_THROW(engine.GetConnection().Execute(QStringLiteral("DELETE FROM Term1")), TDatabaseError);
+    EXPECT_THROW(engine.GetConnection().Execute(QStringLiteral("DELETE FROM Term1")),
+                 TDatabaseError);
 }
 
 TEST_F(SessionTest, ReadOnlyMarkIsClearedBeforeOpening) {
@@ -314,7 +332,8 @@ TEST_F(SessionTest, AvailableFieldsFollowTheCommaRuleAndTrimTheSelection) {
          }) {
         SCOPED_TRACE(c.stored);
         TTestDictionary dict;
-        TStatement &update = dict.Connection().Prepare(QStringLiteral("UPDATE Properties SET AvailableDicts = ?1"));
+        TStatement &update =
+            dict.Connection().Prepare(QStringLiteral("UPDATE Properties SET AvailableDicts = ?1"));
         update.Bind(1, QString::fromUtf8(c.stored));
         update.Run();
         dict.CloseConnection();
@@ -340,8 +359,13 @@ TEST_F(SessionTest, GermanCzechFileLosesItsKnownFaultyPairAtEveryOpen) {
     ASSERT_TRUE(engine_.IsDictionaryOpen());
     engine_.OpenDictionary(false);
 
-    EXPECT_EQ(engine_.GetConnection().QueryValue(QStringLiteral("SELECT count(*) FROM Translation")).toInt(), 1);
-    EXPECT_EQ(engine_.GetConnection().QueryValue(QStringLiteral("SELECT count(*) FROM Term1")).toInt(), 2);
+    EXPECT_EQ(engine_.GetConnection()
+                  .QueryValue(QStringLiteral("SELECT count(*) FROM Translation"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(
+        engine_.GetConnection().QueryValue(QStringLiteral("SELECT count(*) FROM Term1")).toInt(),
+        2);
 }
 
 }  // namespace

@@ -8,14 +8,16 @@ namespace {
 class TextRulesTest : public testing::Test {
 protected:
     bool EqualIgnoringCase(const QString &a, const QString &b) {
-        TStatement &s = dict_.Connection().Prepare(QStringLiteral("SELECT ?1 = ?2 COLLATE UNICODE_CI"));
+        TStatement &s =
+            dict_.Connection().Prepare(QStringLiteral("SELECT ?1 = ?2 COLLATE UNICODE_CI"));
         s.Bind(1, a);
         s.Bind(2, b);
         s.Step();
         return s.Int(0) == 1;
     }
     bool SortsBefore(const QString &a, const QString &b) {
-        TStatement &s = dict_.Connection().Prepare(QStringLiteral("SELECT ?1 < ?2 COLLATE UNICODE_CI"));
+        TStatement &s =
+            dict_.Connection().Prepare(QStringLiteral("SELECT ?1 < ?2 COLLATE UNICODE_CI"));
         s.Bind(1, a);
         s.Bind(2, b);
         s.Step();
@@ -111,9 +113,10 @@ TEST_F(TextRulesTest, TermIndexFindsEveryCaseVariantThroughTheCollation) {
     dict_.AddTerm(1, QStringLiteral("bank"));
     dict_.AddTerm(1, QStringLiteral("BANK"));
     dict_.AddTerm(1, QStringLiteral("bánk"));
-    const auto count = dict_.Connection()
-                           .QueryValue(QStringLiteral("SELECT count(*) FROM Term1 WHERE Term = 'bank'"))
-                           .toInt();
+    const auto count =
+        dict_.Connection()
+            .QueryValue(QStringLiteral("SELECT count(*) FROM Term1 WHERE Term = 'bank'"))
+            .toInt();
     EXPECT_EQ(count, 3);
 }
 

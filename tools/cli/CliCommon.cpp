@@ -27,7 +27,9 @@ bool TCliUserInterface::AskYesNo(const QString &text, const QString &) {
     return true;
 }
 
-void TCliUserInterface::ProcessEvents() { QCoreApplication::processEvents(); }
+void TCliUserInterface::ProcessEvents() {
+    QCoreApplication::processEvents();
+}
 
 namespace {
 
@@ -67,10 +69,9 @@ int IntegerOption(const QCommandLineParser &parser, const QString &name, int min
     bool ok = false;
     const int value = parser.value(name).toInt(&ok);
     if (!ok || value < min || value > max) {
-        UsageError(parser, QStringLiteral("Volba --%1 čeká celé číslo od %2 do %3.")
-                               .arg(name)
-                               .arg(min)
-                               .arg(max));
+        UsageError(
+            parser,
+            QStringLiteral("Volba --%1 čeká celé číslo od %2 do %3.").arg(name).arg(min).arg(max));
     }
     return value;
 }

@@ -9,10 +9,10 @@ int RunCreate(const QStringList &args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Vytvoří nový prázdný slovník. Jazyková kombinace N spojuje jazyk N+1 s češtinou."));
-    parser.addOption({QStringLiteral("pair"), QStringLiteral("Číslo jazykové kombinace."),
-                      QStringLiteral("N")});
-    parser.addOption({QStringLiteral("name"), QStringLiteral("Název slovníku."),
-                      QStringLiteral("TEXT")});
+    parser.addOption(
+        {QStringLiteral("pair"), QStringLiteral("Číslo jazykové kombinace."), QStringLiteral("N")});
+    parser.addOption(
+        {QStringLiteral("name"), QStringLiteral("Název slovníku."), QStringLiteral("TEXT")});
     parser.addOption({QStringLiteral("fields"),
                       QStringLiteral("Obsažené obory, např. 0,1,2 (výchozí 0)."),
                       QStringLiteral("LIST"), QStringLiteral("0")});

@@ -23,8 +23,8 @@ void PrintUsage() {
     PrintOut(QStringLiteral("Použití: tolvan-cli PŘÍKAZ [VOLBY] (PŘÍKAZ --help řekne víc)"));
     PrintOut(QStringLiteral("Příkazy:"));
     for (const TSubcommand &command : Subcommands) {
-        PrintOut(QStringLiteral("  %1\t%2").arg(QString::fromLatin1(command.name),
-                                                QString::fromUtf8(command.summary)));
+        PrintOut(QStringLiteral("  %1\t%2")
+                     .arg(QString::fromLatin1(command.name), QString::fromUtf8(command.summary)));
     }
 }
 
