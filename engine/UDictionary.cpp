@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "engine/UDictionaryCompaction.h"
 #include "engine/UPropertiesReport.h"
 
 namespace {
@@ -33,4 +34,17 @@ QStringList TDictionary::PropertiesReport() {
     return PropertiesReportLines({session_.DataSource(), session_.VersionText(), session_.Date(),
                                   languages_.Lang1Id(), languages_.Lang2Id(),
                                   CountPairsPerField(data_.Connection())});
+}
+
+bool TDictionary::CompactDatabase() {
+    ui_.ProcessEvents();
+    ui_.SetStatusText(QStringLiteral("Komprimuje se..."));
+    ui_.ProcessEvents();
+    ui_.SetBusy(true);
+    SetDictionaryConnected(false);
+    const bool compacted = CompactDictionaryFile(session_.DataSource(), ui_);
+    ui_.SetStatusText(QString());
+    ui_.SetBusy(false);
+    OpenDictionary(false);
+    return compacted;
 }

@@ -47,6 +47,8 @@ public:
 
     // The dictionary properties report of the open file.
     QStringList PropertiesReport();
+    // Closes the dictionary, compacts its file and opens it again; false when it failed.
+    bool CompactDatabase();
 
 private:
     TUserInterface &ui_;

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "tests/support/TTestDictionary.h"
 
@@ -98,6 +100,39 @@ TEST_F(CliTest, ExitCodesTellUsageOpenAndOtherFailuresApart) {
         EXPECT_THAT(run.err.toStdString(), HasSubstr(c.stderrHas))
             << c.args.join(' ').toStdString();
     }
+}
+
+TEST_F(CliTest, CompactionKilledAtAnyMomentLeavesTheOriginalIntact) {
+    TTestDictionary dict;
+    {
+        TTransaction transaction(dict.Connection());
+        for (int i = 0; i < 60000; ++i) {
+            dict.AddPair(QStringLiteral("word %1").arg(i), QStringLiteral("slovo %1").arg(i));
+        }
+        transaction.Commit();
+    }
+    dict.CloseConnection();
+
+    for (const int delayMs : {5, 30, 80, 150, 300}) {
+        QProcess compaction;
+        compaction.start(QStringLiteral(TOLVAN_CLI), {"compact", dict.Path()});
+        ASSERT_TRUE(compaction.waitForStarted());
+        QThread::msleep(delayMs);
+        compaction.kill();
+        compaction.waitForFinished();
+
+        // Read-write, as the program opens it: a kill while the file was open leaves a
+        // write-ahead log that only a writer recovers.
+        TConnection check;
+        check.Open(DatabaseUri(dict.Path(), TOpenMode::ReadWrite));
+        EXPECT_EQ(check.QueryValue(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        EXPECT_EQ(check.QueryValue(QStringLiteral("SELECT count(*) FROM Translation")).toInt(),
+                  60000)
+            << "killed after " << delayMs << " ms";
+    }
+    const TRun finished = RunCli({"compact", dict.Path()});
+    EXPECT_EQ(finished.exitCode, 0) << finished.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dict.Path() + QStringLiteral(".tmp")));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ struct TSubcommand {
 };
 
 constexpr std::array Subcommands = {
+    TSubcommand{"compact", "zkomprimuje slovník", RunCompact},
     TSubcommand{"create", "vytvoří nový prázdný slovník", RunCreate},
     TSubcommand{"info", "vypíše vlastnosti slovníku", RunInfo},
     TSubcommand{"sql", "spustí příkaz SQL jen pro čtení", RunSql},
