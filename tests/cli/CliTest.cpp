@@ -104,13 +104,7 @@ TEST_F(CliTest, ExitCodesTellUsageOpenAndOtherFailuresApart) {
 
 TEST_F(CliTest, CompactionKilledAtAnyMomentLeavesTheOriginalIntact) {
     TTestDictionary dict;
-    {
-        TTransaction transaction(dict.Connection());
-        for (int i = 0; i < 60000; ++i) {
-            dict.AddPair(QStringLiteral("word %1").arg(i), QStringLiteral("slovo %1").arg(i));
-        }
-        transaction.Commit();
-    }
+    dict.AddNumberedPairs(60000);
     dict.CloseConnection();
 
     for (const int delayMs : {5, 30, 80, 150, 300}) {

@@ -10,13 +10,7 @@ namespace {
 
 TEST(Compaction, KeepsEveryRowAndIndexAndShrinksTheFile) {
     TTestDictionary dict;
-    {
-        TTransaction transaction(dict.Connection());
-        for (int i = 0; i < 2000; ++i) {
-            dict.AddPair(QStringLiteral("word%1").arg(i), QStringLiteral("slovo%1").arg(i));
-        }
-        transaction.Commit();
-    }
+    dict.AddNumberedPairs(2000);
     dict.Execute(QStringLiteral("DELETE FROM Translation WHERE ID > 1000"));
     dict.CloseConnection();
     const qint64 before = QFileInfo(dict.Path()).size();

@@ -161,13 +161,7 @@ TEST_F(SessionBadFileTest, EachBrokenFileGivesItsMessageAndLeavesTheSessionClose
 
 TEST_F(SessionTest, TruncatedFileIsRefusedWithoutACrash) {
     TTestDictionary dict;
-    {
-        TTransaction transaction(dict.Connection());
-        for (int i = 0; i < 500; ++i) {
-            dict.AddPair(QStringLiteral("w%1").arg(i), QStringLiteral("s%1").arg(i));
-        }
-        transaction.Commit();
-    }
+    dict.AddNumberedPairs(500);
     dict.CloseConnection();
     QFile file(dict.Path());
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));

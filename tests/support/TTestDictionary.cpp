@@ -45,3 +45,11 @@ qint64 TTestDictionary::AddPair(const QString &lang1, const QString &lang2, int 
     insert.Run();
     return Connection().LastInsertId();
 }
+
+void TTestDictionary::AddNumberedPairs(int count) {
+    TTransaction transaction(Connection());
+    for (int i = 0; i < count; ++i) {
+        AddPair(QStringLiteral("word %1").arg(i), QStringLiteral("slovo %1").arg(i));
+    }
+    transaction.Commit();
+}

@@ -26,6 +26,8 @@ public:
     qint64 AddTerm(int side, const QString &text);
     // Adds an ordinary pair (reference 0) with new terms; returns the pair's ID.
     qint64 AddPair(const QString &lang1, const QString &lang2, int field = 1);
+    // Adds "word i" – "slovo i" for i in 0..count-1, in one transaction.
+    void AddNumberedPairs(int count);
 
 private:
     QTemporaryDir folder_;
