@@ -2,6 +2,7 @@
 #include <QStringList>
 
 // Each subcommand takes its own name followed by its arguments and returns the exit code.
+int RunConvertFreedict(const QStringList &args);
 int RunCreate(const QStringList &args);
 int RunInfo(const QStringList &args);
 int RunSql(const QStringList &args);
