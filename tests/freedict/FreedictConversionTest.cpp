@@ -2,13 +2,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
 
 #include "engine/UDatabase.h"
 #include "tests/freedict/TDictdFiles.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/TCliRun.h"
 #include "tools/freedict/UFreedictConversion.h"
 #include "tools/freedict/UFreedictError.h"
 #include "tools/freedict/USourceDatabase.h"
@@ -170,25 +170,6 @@ TEST_F(FreedictConversion, AFailedWriteLeavesNeitherTheFileNorItsTemporary) {
 
     EXPECT_THAT(QDir(folder_.path()).entryList(QDir::Files), ElementsAre());
 }
-
-namespace {
-
-struct TRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-TRun RunCli(const QStringList &args) {
-    QProcess process;
-    process.start(QStringLiteral(TOLVAN_CLI), args);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-}  // namespace
 
 TEST_F(FreedictConversion, CliReportsCountsAndTellsUsageAndFailuresApart) {
     const QList<TFreedictSource> s = WriteSources();
