@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -94,6 +95,7 @@ TEST_F(FreedictConversion, WritesTheProfessionalTableTheImportReads) {
     EXPECT_EQ(conversion.foldedRepeats, 2);  // 10th/desátý, and house/dům from both directions
     EXPECT_EQ(conversion.skippedPairs, 0);
     EXPECT_EQ(ProfessionalRows(output), ExpectedRows);
+    EXPECT_TRUE(QFileInfo(output).permission(QFileDevice::ReadOther));  // not a private temporary
 }
 
 TEST_F(FreedictConversion, ReadsDataSplitIntoSeveralGzipMembers) {

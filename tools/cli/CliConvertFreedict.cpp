@@ -1,4 +1,6 @@
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 
 #include "engine/UDatabaseError.h"
 #include "tools/cli/CliCommands.h"

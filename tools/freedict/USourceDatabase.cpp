@@ -63,6 +63,9 @@ void WriteSourceDatabase(const QString &path, const QList<TSourceRow> &rows) {
     // half-written database under the name the import is given.
     QTemporaryFile temporary(path + QStringLiteral(".XXXXXX"));
     if (!temporary.open()) ThrowCannotWrite(path, temporary.errorString());
+    // A temporary file is private to its owner; the database is an ordinary file.
+    temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                             QFileDevice::ReadGroup | QFileDevice::ReadOther);
     temporary.close();
     FillDatabase(temporary.fileName(), rows);
     // QFile::rename never replaces an existing file, so one made meanwhile is kept.

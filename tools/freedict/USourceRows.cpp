@@ -47,7 +47,7 @@ QStringList InSlashes(const QStringList &alternatives) {
     return shown;
 }
 
-bool Writable(const QString &term) {
+bool IsStorableTerm(const QString &term) {
     return !term.isEmpty() && term.size() <= MaxTermLength && !term.contains(QLatin1String(">>"));
 }
 
@@ -103,7 +103,7 @@ void TSourceRowCollector::Add(const TFreedictEntry &entry, TFreedictDirection di
 }
 
 void TSourceRowCollector::AddPair(TPendingRow pair) {
-    if (!Writable(pair.word1) || !Writable(pair.word2)) {
+    if (!IsStorableTerm(pair.word1) || !IsStorableTerm(pair.word2)) {
         ++skippedPairs_;
         return;
     }
