@@ -3,6 +3,7 @@
 
 // Each subcommand takes its own name followed by its arguments and returns the exit code.
 int RunCompact(const QStringList &args);
+int RunConvertFreedict(const QStringList &args);
 int RunCreate(const QStringList &args);
 int RunInfo(const QStringList &args);
 int RunSql(const QStringList &args);

@@ -15,6 +15,8 @@ struct TSubcommand {
 
 constexpr std::array Subcommands = {
     TSubcommand{"compact", "zkomprimuje slovník", RunCompact},
+    TSubcommand{"convert-freedict", "převede slovníky FreeDict na zdrojovou databázi",
+                RunConvertFreedict},
     TSubcommand{"create", "vytvoří nový prázdný slovník", RunCreate},
     TSubcommand{"info", "vypíše vlastnosti slovníku", RunInfo},
     TSubcommand{"sql", "spustí příkaz SQL jen pro čtení", RunSql},
