@@ -18,7 +18,7 @@ void TProfile::LoadSettings() {
     settings.Window().SetPanelLayout(store_.ReadPanels());
     for (const TCatalogueEntry &entry : SettingsCatalogue()) entry.load(store_, engine_);
     // The user dictionary window takes its placement from here when it is created.
-    const QRect fallback = TWindowSettings().UserWindowPlacement();
+    const QRect &fallback = DefaultUserWindowPlacement;
     settings.Window().SetUserWindowPlacement(
         QRect(store_.ReadInteger(QStringLiteral("FormUserLeft"), fallback.left()),
               store_.ReadInteger(QStringLiteral("FormUserTop"), fallback.top()),

@@ -6,6 +6,9 @@
 
 #include "common/UUtility.h"
 
+// Where the user dictionary window opens until it has been moved.
+inline constexpr QRect DefaultUserWindowPlacement{0, 0, 420, 300};
+
 // The main window's behaviour towards the desktop, its bars and layout, and the placement of
 // the user dictionary window. Values with a visible effect are announced; the window does the
 // painting.
@@ -72,6 +75,6 @@ private:
     bool suppressAdds_ = false;
     TSmallSet showToolbars_ = 0xFFFFU & ~(1U << 6);  // bars 0..15 except 6
     int editTermWidth_ = 0;
-    QRect userWindowPlacement_{0, 0, 420, 300};
+    QRect userWindowPlacement_ = DefaultUserWindowPlacement;
     QByteArray panelLayout_;
 };
