@@ -32,8 +32,9 @@ std::optional<QString> TProfileStore::Read(const QString &key) const {
     const QVariant value = settings_.value(ValueKey(key));
     if (!value.isValid()) return std::nullopt;
     // An unquoted comma in a hand-edited file makes the INI reader split the text.
-    if (value.typeId() == QMetaType::QStringList)
+    if (value.typeId() == QMetaType::QStringList) {
         return value.toStringList().join(QLatin1Char(','));
+    }
     return value.toString();
 }
 

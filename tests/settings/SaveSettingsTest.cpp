@@ -2,6 +2,7 @@
 #include <QSettings>
 
 #include "tests/settings/TProfileFixture.h"
+#include "tests/support/TTestDictionary.h"
 
 namespace {
 
@@ -128,6 +129,24 @@ TEST_F(ProfileTest, SaveWritesTheValuesNothingReadsBack) {
     Load(reloaded);
     EXPECT_EQ(reloaded.Settings().Window().PanelLayout(), QByteArrayLiteral("layout\0bytes"));
     EXPECT_EQ(reloaded.Settings().Window().UserWindowPlacement(), QRect(10, 20, 500, 400));
+}
+
+TEST_F(ProfileTest, DictionaryPickedInTheOpenDialogIsSavedAsTheNewName) {
+    Store(QStringLiteral("MyProfile"), {{"NewName", "Starý"}});
+    TProfile &profile = Load();
+    TTestDictionary dict;
+    dict.CloseConnection();
+    engine_.SetDataSource(dict.Path());
+    engine_.OpenDictionary(false);
+    EXPECT_EQ(engine_.Session().NewName(), QStringLiteral("Starý")) << "only a pick renames";
+
+    ui_.pickedFile = dict.Path();
+    engine_.OpenDictionary(true);
+    ASSERT_TRUE(profile.SaveSettings());
+
+    const TProfileStore stored(ProfilesFile(), QStringLiteral("MyProfile"));
+    EXPECT_EQ(stored.Read(QStringLiteral("NewName")), QStringLiteral("Anglicko-český"));
+    EXPECT_EQ(stored.Read(QStringLiteral("DataSource")), dict.Path());
 }
 
 TEST_F(ProfileTest, UnwritableProfileIsReportedOnCloseAndSilentForTheCommand) {
