@@ -22,8 +22,17 @@ TDictionary::TDictionary(TUserInterface &ui, QString programFolder,
                                      : std::make_unique<TPosixFileAttributes>()),
       languages_(*this),
       session_(data_, languages_, ui, *fileAttributes_, ProgramFolderOrDefault(programFolder)) {
-    connect(&session_, &TDatabaseSession::subjectFieldsReapplyRequested, this,
-            [this] { selectedDicts_ &= session_.AvailableDicts(); });
+    TSubjectFieldSelection &fields = settings_.SubjectFields();
+    connect(&session_, &TDatabaseSession::availableDictsRead, &fields,
+            &TSubjectFieldSelection::SetAvailableSubjectFields);
+    // Fields the new file lacks leave the selection for good.
+    connect(&session_, &TDatabaseSession::subjectFieldsReapplyRequested, &fields,
+            [&fields] { fields.SetSelectedSubjectFields(fields.SelectedDicts()); });
+    connect(&session_, &TDatabaseSession::openStateChanged, &fields,
+            &TSubjectFieldSelection::SetButtonsEnabled);
+    // The icon, and with ChangeTitle the caption, follow the direction.
+    connect(&settings_.Search(), &TSearchSettings::directionChanged, &languages_,
+            [this] { languages_.ApplyWindowTitle(languages_.ChangeTitle()); });
 }
 
 TDictionary::~TDictionary() {

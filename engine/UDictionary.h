@@ -9,10 +9,11 @@
 #include "engine/ULanguagePair.h"
 #include "engine/USession.h"
 #include "engine/UUserInterface.h"
+#include "settings/USettings.h"
 
-// The engine's front door: owns the data module, the language pair and the session of the open
-// dictionary, and forwards the operations callers use most. Components are reachable for the
-// rest. Lives on the main thread.
+// The engine's front door: owns the data module, the settings in force, the language pair and
+// the session of the open dictionary, and forwards the operations callers use most. Components
+// are reachable for the rest. Lives on the main thread.
 class TDictionary : public QObject, public TCaptionSource {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ public:
     TLanguagePair &Languages() { return languages_; }
     TDatabaseSession &Session() { return session_; }
     TUserInterface &UserInterface() { return ui_; }
+    TSettings &Settings() { return settings_; }
+    const TSettings &Settings() const { return settings_; }
 
     void OpenDictionary(bool askUser) { session_.OpenDictionary(askUser); }
     void ConnectDictionary() { session_.ConnectDictionary(); }
@@ -37,13 +40,17 @@ public:
     void ApplyWindowTitle(bool changeTitle) { languages_.ApplyWindowTitle(changeTitle); }
 
     // The lookup direction: 0 from the first language, 1 from the second.
-    int Direction() const override { return direction_; }
-    QString ApplicationTitle() const override { return applicationTitle_; }
+    int Direction() const override { return settings_.Search().Direction(); }
+    QString ApplicationTitle() const override { return settings_.Window().ApplicationName(); }
     QString OriginalDatabaseName() const override { return session_.OriginalDatabaseName(); }
-    void SetApplicationTitle(const QString &title) { applicationTitle_ = title; }
+    void SetApplicationTitle(const QString &title) { settings_.Window().SetApplicationName(title); }
 
-    TSmallSet SelectedDicts() const { return selectedDicts_; }
-    void SetSelectedDicts(TSmallSet fields) { selectedDicts_ = fields; }
+    // The subject fields lookups are narrowed to; empty means all of them.
+    TSmallSet SelectedDicts() const { return settings_.SubjectFields().SelectedDicts(); }
+    // Keeps only the fields that are available.
+    void SetSelectedDicts(TSmallSet fields) {
+        settings_.SubjectFields().SetSelectedSubjectFields(fields);
+    }
 
     // The dictionary properties report of the open file.
     QStringList PropertiesReport();
@@ -54,9 +61,7 @@ private:
     TUserInterface &ui_;
     std::unique_ptr<TFileAttributes> fileAttributes_;
     TFData data_;
+    TSettings settings_;
     TLanguagePair languages_;
     TDatabaseSession session_;
-    int direction_ = 0;
-    QString applicationTitle_ = QStringLiteral("Tolvan 2009");
-    TSmallSet selectedDicts_ = 0;
 };

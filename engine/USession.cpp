@@ -187,7 +187,10 @@ void TDatabaseSession::OpenDictionary(bool askUser) {
         ui_.SetStatusText(QStringLiteral("Soubor databáze neexistuje!"));
     }
 
-    if (askUser) languages_.ApplyWindowTitle(languages_.ChangeTitle());
+    if (askUser) {
+        newName_ = originalDatabaseName_;
+        languages_.ApplyWindowTitle(languages_.ChangeTitle());
+    }
     emit openStateChanged(IsDictionaryOpen());
     emit searchBoxFocusRequested();
 }

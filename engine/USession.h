@@ -30,9 +30,13 @@ public:
 
     const QString &DataSource() const { return dataSource_; }
     bool DatabaseFileReadOnly() const { return databaseFileReadOnly_; }
+    void SetDatabaseFileReadOnly(bool readOnly) { databaseFileReadOnly_ = readOnly; }
     const QString &VersionText() const { return versionText_; }
     const QString &OriginalDatabaseName() const { return originalDatabaseName_; }
     void SetOriginalDatabaseName(const QString &name) { originalDatabaseName_ = name; }
+    // The name of the dictionary last picked in the Open dialog; kept for the profile only.
+    const QString &NewName() const { return newName_; }
+    void SetNewName(const QString &name) { newName_ = name; }
     TSmallSet AvailableDicts() const { return availableDicts_; }
     const QDate &Date() const { return date_; }
     const QString &ProgramFolder() const { return programFolder_; }
@@ -69,6 +73,7 @@ private:
     bool databaseFileReadOnly_ = false;
     QString versionText_;
     QString originalDatabaseName_;
+    QString newName_;
     TSmallSet availableDicts_ = 0;
     QDate date_;
 };

@@ -331,11 +331,14 @@ TEST_F(SessionTest, AvailableFieldsFollowTheCommaRuleAndTrimTheSelection) {
         update.Bind(1, QString::fromUtf8(c.stored));
         update.Run();
         dict.CloseConnection();
+        // The selection can only hold available fields; the previous file may have had fewer.
+        engine_.Settings().SubjectFields().SetAvailableSubjectFields(AllSubjectFields);
         engine_.SetSelectedDicts(SetWith(SetWith(SetWith(0, 1), 3), 12));
 
         Open(dict.Path());
 
         EXPECT_EQ(engine_.Session().AvailableDicts(), c.available);
+        EXPECT_EQ(engine_.Settings().SubjectFields().AvailableDicts(), c.available);
         EXPECT_EQ(engine_.SelectedDicts(), SetWith(SetWith(SetWith(0, 1), 3), 12) & c.available);
     }
 }

@@ -6,4 +6,5 @@ int RunCompact(const QStringList &args);
 int RunConvertFreedict(const QStringList &args);
 int RunCreate(const QStringList &args);
 int RunInfo(const QStringList &args);
+int RunSettings(const QStringList &args);
 int RunSql(const QStringList &args);

@@ -19,6 +19,7 @@ constexpr std::array Subcommands = {
                 RunConvertFreedict},
     TSubcommand{"create", "vytvoří nový prázdný slovník", RunCreate},
     TSubcommand{"info", "vypíše vlastnosti slovníku", RunInfo},
+    TSubcommand{"settings", "vypíše nastavení profilu, volitelně je změní a uloží", RunSettings},
     TSubcommand{"sql", "spustí příkaz SQL jen pro čtení", RunSql},
 };
 

@@ -1,0 +1,8 @@
+#pragma once
+#include "settings/UProfileStore.h"
+#include "settings/UStoredProperties.h"
+
+// The main window's property store within a profile. A property that was never saved keeps
+// the value the window was designed with; everything is saved, empty lists included.
+void ReadStoredProperties(const TProfileStore &store, TStoredProperties &properties);
+void WriteStoredProperties(TProfileStore &store, const TStoredProperties &properties);

@@ -1,0 +1,77 @@
+#pragma once
+#include <QObject>
+
+// What the search controller keeps between lookups: direction, search kind, word root, sort,
+// and the automatic start and selection with their pauses. Every setter announces the new
+// value, so the commands' check marks, the timers and the caption follow it.
+class TSearchSettings : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // 0: from the first language, 1: from the second.
+    int Direction() const { return direction_; }
+    void SetDirection(int direction) {
+        direction_ = direction;
+        emit directionChanged(direction);
+    }
+    // 0 whole field, 1 beginning, 2 pattern.
+    int SearchKind() const { return searchKind_; }
+    void SetSearchKind(int kind) {
+        searchKind_ = kind;
+        emit searchKindChanged(kind);
+    }
+    // 0 off, 1 left, 2 right.
+    int WordRoot() const { return wordRoot_; }
+    void SetWordRoot(int mode) {
+        wordRoot_ = mode;
+        emit wordRootChanged(mode);
+    }
+    bool Sort() const { return sort_; }
+    void SetSort(bool ascending) {
+        sort_ = ascending;
+        emit sortChanged(ascending);
+    }
+    bool IncrementalSearch() const { return incrementalSearch_; }
+    void SetIncrementalSearch(bool on) {
+        incrementalSearch_ = on;
+        emit incrementalSearchChanged(on);
+    }
+    // Milliseconds; also the interval of the automatic-search timer.
+    int IncrementalSearchDelay() const { return incrementalSearchDelay_; }
+    void SetIncrementalSearchDelay(int ms) {
+        incrementalSearchDelay_ = ms;
+        emit incrementalSearchDelayChanged(ms);
+    }
+    bool AfterSearchSelect() const { return afterSearchSelect_; }
+    void SetAfterSearchSelect(bool on) {
+        afterSearchSelect_ = on;
+        emit afterSearchSelectChanged(on);
+    }
+    // Milliseconds; also the interval of the selection timer.
+    int AfterSearchSelectDelay() const { return afterSearchSelectDelay_; }
+    void SetAfterSearchSelectDelay(int ms) {
+        afterSearchSelectDelay_ = ms;
+        emit afterSearchSelectDelayChanged(ms);
+    }
+
+signals:
+    void directionChanged(int direction);
+    void searchKindChanged(int kind);
+    void wordRootChanged(int mode);
+    void sortChanged(bool ascending);
+    void incrementalSearchChanged(bool on);
+    void incrementalSearchDelayChanged(int ms);
+    void afterSearchSelectChanged(bool on);
+    void afterSearchSelectDelayChanged(int ms);
+
+private:
+    int direction_ = 0;
+    int searchKind_ = 1;
+    int wordRoot_ = 1;
+    bool sort_ = true;
+    bool incrementalSearch_ = true;
+    int incrementalSearchDelay_ = 800;
+    bool afterSearchSelect_ = true;
+    int afterSearchSelectDelay_ = 3000;
+};

@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include "settings/UCatalogue.h"
+#include "tests/support/QtPrinters.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+struct TSettingsRun {
+    int exitCode;
+    QStringList lines;
+    QString err;
+};
+
+// Runs "tolvan-cli settings" with the user's configuration folder in a temporary one.
+class CliSettingsTest : public testing::Test {
+protected:
+    TSettingsRun Settings(const QStringList &args) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome_);
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(TOLVAN_CLI), QStringList{QStringLiteral("settings")} + args);
+        process.waitForFinished(60000);
+        QString out = QString::fromUtf8(process.readAllStandardOutput());
+        if (out.endsWith(QLatin1Char('\n'))) out.chop(1);
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                out.split(QLatin1Char('\n')), QString::fromUtf8(process.readAllStandardError())};
+    }
+    QString ProfilesFile() const { return configHome_ + QStringLiteral("/Tolvan/Tolvan8.conf"); }
+    QString StoredText(const QString &profile, const char *key) const {
+        return TProfileStore(ProfilesFile(), profile)
+            .Read(QString::fromLatin1(key))
+            .value_or(QStringLiteral("(none)"));
+    }
+
+    QTemporaryDir folder_;
+    QString configHome_ = folder_.path();
+};
+
+TEST_F(CliSettingsTest, FreshProfilePrintsItsNameAndEverySettingInLoadOrder) {
+    const TSettingsRun run = Settings({});
+
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList expected = {QStringLiteral("ProfileName=MyProfile"),
+                            QStringLiteral("CommandLineFile=")};
+    for (const TCatalogueEntry &entry : SettingsCatalogue()) expected << entry.key;
+    ASSERT_EQ(run.lines.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(run.lines[i].startsWith(expected[i] + (i < 2 ? "" : "="))) << i;
+    }
+    EXPECT_TRUE(run.lines.contains(QStringLiteral("IncrementalSearchDelay=800")));
+    EXPECT_TRUE(run.lines.contains(
+        QStringLiteral("AvailableDicts=0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16")));
+    EXPECT_FALSE(QFile::exists(ProfilesFile()));
+}
+
+TEST_F(CliSettingsTest, StoredTextsAreLoadedWithTheirLimitsAndSavedOnlyOnRequest) {
+    const QString profile = QStringLiteral("Moje nastaveni");
+    const TSettingsRun tried =
+        Settings({"Moje_nastaveni", "--set", "IncrementalSearchDelay=200", "--set",
+                  "SelectedDicts=3, 5", "--set", "Lang1ID=3", "--set", "Lang1Title="});
+
+    ASSERT_EQ(tried.exitCode, 0) << tried.err.toStdString();
+    EXPECT_EQ(tried.lines[0], QStringLiteral("ProfileName=Moje nastaveni"));
+    EXPECT_EQ(tried.lines[1], QStringLiteral("CommandLineFile=Moje_nastaveni"));
+    for (const char *line : {"IncrementalSearchDelay=500", "SelectedDicts=3", "ShowBalloon=0",
+                             "Lang1Title=Francouzsko-český"}) {
+        EXPECT_TRUE(tried.lines.contains(QString::fromUtf8(line))) << line;
+    }
+    EXPECT_EQ(StoredText(profile, "IncrementalSearchDelay"), QStringLiteral("200"));
+
+    ASSERT_EQ(Settings({"Moje_nastaveni", "--save"}).exitCode, 0);
+    EXPECT_EQ(StoredText(profile, "IncrementalSearchDelay"), QStringLiteral("500"));
+    EXPECT_EQ(StoredText(profile, "SelectedDicts"), QStringLiteral("3"));
+    EXPECT_EQ(StoredText(profile, "SmallButtons"), QStringLiteral("0"));
+    EXPECT_EQ(StoredText(QStringLiteral("MyProfile"), "SmallButtons"), QStringLiteral("(none)"));
+}
+
+TEST_F(CliSettingsTest, DictionaryArgumentBecomesTheDataSourceOfItsOwnProfile) {
+    const QString path = folder_.filePath(QStringLiteral("en_cz.tvd"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    const TSettingsRun run = Settings({path, "--set", "DataSource=/jinde/stary.tvd"});
+
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.lines[0],
+              QStringLiteral("ProfileName=") + QString(path).replace('/', '#').replace('_', ' '));
+    EXPECT_TRUE(run.lines.contains(QStringLiteral("DataSource=") + path));
+}
+
+TEST_F(CliSettingsTest, BadRequestsAndUnwritableProfilesFail) {
+    struct Case {
+        QStringList args;
+        int exitCode;
+        const char *stderrHas;
+    };
+    for (const Case &c : std::initializer_list<Case>{
+             {{"--set", "NoSuchKey=1"}, 1, "NoSuchKey"},
+             {{"--set", "ExpandLevel"}, 1, "ExpandLevel"},
+             {{"a", "b"}, 1, "argumentů"},
+         }) {
+        const TSettingsRun run = Settings(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        EXPECT_THAT(run.err.toStdString(), HasSubstr(c.stderrHas));
+    }
+
+    QFile blocker(folder_.filePath(QStringLiteral("Tolvan")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
+    blocker.close();
+    const TSettingsRun save = Settings({"--save"});
+    EXPECT_EQ(save.exitCode, 3);
+    EXPECT_THAT(save.err.toStdString(), HasSubstr("Nastavení se nepodařilo uložit"));
+    const TSettingsRun set = Settings({"--set", "ExpandLevel=3"});
+    EXPECT_EQ(set.exitCode, 3);
+    EXPECT_THAT(set.err.toStdString(), HasSubstr("nelze zapisovat"));
+}
+
+}  // namespace
