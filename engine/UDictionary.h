@@ -6,7 +6,9 @@
 #include "common/UUtility.h"
 #include "engine/UData.h"
 #include "engine/UFileAttributes.h"
+#include "engine/UKeywordIndex.h"
 #include "engine/ULanguagePair.h"
+#include "engine/URecordStore.h"
 #include "engine/USession.h"
 #include "engine/UUserInterface.h"
 
@@ -48,6 +50,12 @@ public:
     // The dictionary properties report of the open file.
     QStringList PropertiesReport();
 
+    // The write path of the open file, on the main connection.
+    TRecordStore &RecordStore() { return recordStore_; }
+    TKeywordIndex &KeywordIndex() { return keywordIndex_; }
+    // Asks, then indexes every pair of the open file again. True when it was rebuilt.
+    bool BuildKeywords1();
+
 private:
     TUserInterface &ui_;
     std::unique_ptr<TFileAttributes> fileAttributes_;
@@ -57,4 +65,6 @@ private:
     int direction_ = 0;
     QString applicationTitle_ = QStringLiteral("Tolvan 2009");
     TSmallSet selectedDicts_ = 0;
+    TRecordStore recordStore_{data_.Connection(), &ui_};
+    TKeywordIndex keywordIndex_{recordStore_, [this] { return languages_.Lang1Id(); }, &ui_};
 };

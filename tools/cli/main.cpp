@@ -14,9 +14,15 @@ struct TSubcommand {
 };
 
 constexpr std::array Subcommands = {
+    TSubcommand{"add", "přidá dvojici výrazů", RunAdd},
     TSubcommand{"create", "vytvoří nový prázdný slovník", RunCreate},
+    TSubcommand{"delete", "odstraní záznam", RunDelete},
+    TSubcommand{"export", "zapíše uživatelský slovník do textového souboru", RunExport},
+    TSubcommand{"import-user", "načte uživatelský slovník z textového souboru", RunImportUser},
     TSubcommand{"info", "vypíše vlastnosti slovníku", RunInfo},
+    TSubcommand{"rebuild-keywords", "znovu vytvoří klíčová slova frází", RunRebuildKeywords},
     TSubcommand{"sql", "spustí příkaz SQL jen pro čtení", RunSql},
+    TSubcommand{"update", "přepíše záznam", RunUpdate},
 };
 
 void PrintUsage() {
