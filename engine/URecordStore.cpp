@@ -18,8 +18,11 @@ QString InsertTermSql(TTermTable table) {
                                       : QStringLiteral("INSERT INTO Term2 (Term) VALUES (?1)");
 }
 
-// Binds comment, profession, articles and keys as ?3 to ?8, the order both writes use.
-void BindPairDetails(TStatement &statement, const TPairValues &pair) {
+// Binds the term IDs, comment, profession, articles and keys as ?1 to ?8, the order both
+// writes use.
+void BindPair(TStatement &statement, const TPairTerms &terms, const TPairValues &pair) {
+    statement.Bind(1, terms.term1Id);
+    statement.Bind(2, terms.term2Id);
     statement.Bind(3, pair.comment);
     statement.Bind(4, pair.field);
     statement.Bind(5, pair.article1);
@@ -73,6 +76,14 @@ qint64 TRecordStore::FindOrInsertTerm(TTermTable table, const QString &text) {
     return connection_.LastInsertId();
 }
 
+TPairTerms TRecordStore::FindOrInsertTerms(TReference reference, const QString &text1,
+                                           const QString &text2) {
+    // The first lookup runs before the second, so new term rows are numbered in that order.
+    const qint64 term1Id = FindOrInsertTerm(FirstTermTable(reference), text1);
+    const qint64 term2Id = FindOrInsertTerm(SecondTermTable(reference), text2);
+    return {term1Id, term2Id, reference};
+}
+
 qint64 TRecordStore::InsertTranslation(const TPairValues &pair, TPairTerms &terms) {
     if (pair.lang1.isEmpty() || pair.lang2.isEmpty()) return 0;
     QString text1 = pair.lang1;
@@ -89,16 +100,12 @@ qint64 TRecordStore::InsertTranslation(const TPairValues &pair, TPairTerms &term
     // A text that was only the mark names no term; a pair pointing at row 0 would be broken.
     if (text1.isEmpty() || text2.isEmpty()) return 0;
 
-    terms.term1Id = FindOrInsertTerm(FirstTermTable(reference), text1);
-    terms.term2Id = FindOrInsertTerm(SecondTermTable(reference), text2);
-    terms.reference = reference;
+    terms = FindOrInsertTerms(reference, text1, text2);
     try {
         TStatement &insert = connection_.Prepare(QStringLiteral(
             "INSERT INTO Translation (Term1, Term2, Comment, Profession, Article1, Article2, "
             "Key1, Key2, Modified, Reference) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 1, ?9)"));
-        insert.Bind(1, terms.term1Id);
-        insert.Bind(2, terms.term2Id);
-        BindPairDetails(insert, pair);
+        BindPair(insert, terms, pair);
         insert.Bind(9, static_cast<int>(reference));
         insert.Run();
         return connection_.LastInsertId();
@@ -123,16 +130,12 @@ void TRecordStore::UpdateTranslation(qint64 pairId, const TPairValues &pair, TPa
     const std::optional<TReference> reference = ReferenceOf(pairId);
     if (!reference) return;
 
-    terms.term1Id = FindOrInsertTerm(FirstTermTable(*reference), pair.lang1);
-    terms.term2Id = FindOrInsertTerm(SecondTermTable(*reference), pair.lang2);
-    terms.reference = *reference;
+    terms = FindOrInsertTerms(*reference, pair.lang1, pair.lang2);
     try {
         TStatement &update = connection_.Prepare(QStringLiteral(
             "UPDATE Translation SET Term1 = ?1, Term2 = ?2, Comment = ?3, Profession = ?4, "
             "Article1 = ?5, Article2 = ?6, Key1 = ?7, Key2 = ?8, Modified = 1 WHERE ID = ?9"));
-        update.Bind(1, terms.term1Id);
-        update.Bind(2, terms.term2Id);
-        BindPairDetails(update, pair);
+        BindPair(update, terms, pair);
         update.Bind(9, pairId);
         update.Run();
     } catch (const TDatabaseError &error) {

@@ -38,6 +38,7 @@ public:
     const std::optional<TDatabaseError> &LastRefusal() const { return lastRefusal_; }
 
 private:
+    TPairTerms FindOrInsertTerms(TReference reference, const QString &text1, const QString &text2);
     void Refuse(const TDatabaseError &error);
 
     TConnection &connection_;

@@ -132,14 +132,9 @@ TEST_F(RecordStoreTest, QuotesInEveryTextAreStoredAsTyped) {
     const qint64 id = store_.InsertTranslation(pair, terms);
 
     ASSERT_GT(id, 0);
-    const TStoredPair stored = Stored(id);
-    EXPECT_EQ(stored.text1, pair.lang1);
-    EXPECT_EQ(stored.text2, pair.lang2);
-    EXPECT_EQ(stored.comment, pair.comment);
-    EXPECT_EQ(stored.article1, pair.article1);
-    EXPECT_EQ(stored.key1, pair.key1);
-    EXPECT_EQ(stored.key2, pair.key2);
-    EXPECT_EQ(stored.field, 3);
+    EXPECT_EQ(
+        Stored(id).ToString(),
+        QStringLiteral("0 | \"quoted\" | a \"b\" | he said \"no\" | \" |  | k\"1 | k\"2 | 3 | 1"));
 }
 
 TEST_F(RecordStoreTest, OverlongTextIsARefusalButAFileFailureIsThrown) {
@@ -175,19 +170,12 @@ TEST_F(RecordStoreTest, UpdateRewritesThePairAndKeepsItsReference) {
     store_.UpdateTranslation(id, changed, terms);
 
     EXPECT_FALSE(store_.LastWriteFailed());
-    const TStoredPair stored = Stored(id);
-    EXPECT_EQ(stored.reference, 1);
     // A mark means nothing to a change: it is part of the term, read in the pair's own table.
-    EXPECT_EQ(stored.text2, QStringLiteral(">> flat"));
+    EXPECT_EQ(Stored(id).ToString(),
+              QStringLiteral("1 | home | >> flat | c | m | f | k1 | k2 | 2 | 1"));
     EXPECT_THAT(f_.TermIds(TTermTable::Term1, QStringLiteral(">> flat")),
                 ElementsAre(terms.term2Id));
     EXPECT_EQ(terms.reference, TReference::Lang1);
-    EXPECT_EQ(stored.comment, QStringLiteral("c"));
-    EXPECT_EQ(stored.article1, QStringLiteral("m"));
-    EXPECT_EQ(stored.article2, QStringLiteral("f"));
-    EXPECT_EQ(stored.key1, QStringLiteral("k1"));
-    EXPECT_EQ(stored.key2, QStringLiteral("k2"));
-    EXPECT_EQ(stored.field, 2);
     EXPECT_TRUE(f_.ui.messages.empty());
 }
 

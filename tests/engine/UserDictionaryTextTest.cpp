@@ -60,14 +60,9 @@ TEST(UserDictionaryText, SubjectFieldFrom0To15ElseGeneral) {
     TUserDictionaryRow row =
         ParseUserDictionaryText(QStringLiteral("a\tb\tc\td\te\tf\tg\t7")).at(0);
     const TPairValues pair = row.Pair();
-    EXPECT_EQ(pair.lang1, QStringLiteral("a"));
-    EXPECT_EQ(pair.lang2, QStringLiteral("b"));
-    EXPECT_EQ(pair.comment, QStringLiteral("c"));
-    EXPECT_EQ(pair.article1, QStringLiteral("d"));
-    EXPECT_EQ(pair.article2, QStringLiteral("e"));
-    EXPECT_EQ(pair.key1, QStringLiteral("f"));
-    EXPECT_EQ(pair.key2, QStringLiteral("g"));
-    EXPECT_EQ(pair.field, 7);
+    EXPECT_EQ((QStringList{pair.lang1, pair.lang2, pair.comment, pair.article1, pair.article2,
+                           pair.key1, pair.key2, QString::number(pair.field)}),
+              QStringLiteral("a b c d e f g 7").split(QLatin1Char(' ')));
 }
 
 TEST(UserDictionaryText, WrittenLinesSplitBackToTheSameFields) {
