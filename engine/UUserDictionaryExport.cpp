@@ -54,6 +54,8 @@ class TEncodedWriter {
 public:
     TEncodedWriter(const QString &path, TTextEncoding encoding)
         : file_(path), path_(QFileInfo(path).absoluteFilePath()), encoding_(encoding) {
+        // A folder that takes no new files may still let the old file be overwritten.
+        file_.setDirectWriteFallback(true);
         if (!file_.open(QIODevice::WriteOnly)) {
             throw TFileError(QStringLiteral("Soubor %1 nelze vytvořit.\n\n\r (%2)")
                                  .arg(path_, file_.errorString()));
