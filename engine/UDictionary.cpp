@@ -57,3 +57,26 @@ bool TDictionary::CompactDatabase() {
     OpenDictionary(false);
     return compacted;
 }
+
+bool TDictionary::BuildKeywords1() {
+    if (!IsDictionaryOpen()) return false;
+    const QString caption = QStringLiteral("Aktualizace interních propojek");
+    if (!ui_.AskYesNo(QStringLiteral("Opravdu chcete aktualizovat interní propojení frází?"),
+                      caption)) {
+        return false;
+    }
+    ui_.SetBusy(true);
+    try {
+        keywordIndex_.RebuildAll();
+    } catch (const TDatabaseError &error) {
+        ui_.SetBusy(false);
+        ui_.ShowMessage(
+            QStringLiteral("Interní propojení frází se nepodařilo aktualizovat!\n\n\r (") +
+                error.Message() + QLatin1Char(')'),
+            caption, TMessageIcon::Error);
+        return false;
+    }
+    ui_.SetBusy(false);
+    ui_.ShowMessage(QStringLiteral("Hotovo!"), ApplicationTitle(), TMessageIcon::Information);
+    return true;
+}

@@ -6,7 +6,9 @@
 #include "common/UUtility.h"
 #include "engine/UData.h"
 #include "engine/UFileAttributes.h"
+#include "engine/UKeywordIndex.h"
 #include "engine/ULanguagePair.h"
+#include "engine/URecordStore.h"
 #include "engine/USession.h"
 #include "engine/UUserInterface.h"
 #include "settings/USettings.h"
@@ -57,6 +59,12 @@ public:
     // Closes the dictionary, compacts its file and opens it again; false when it failed.
     bool CompactDatabase();
 
+    // The write path of the open file, on the main connection.
+    TRecordStore &RecordStore() { return recordStore_; }
+    TKeywordIndex &KeywordIndex() { return keywordIndex_; }
+    // Asks, then indexes every pair of the open file again. True when it was rebuilt.
+    bool BuildKeywords1();
+
 private:
     TUserInterface &ui_;
     std::unique_ptr<TFileAttributes> fileAttributes_;
@@ -64,4 +72,6 @@ private:
     TSettings settings_;
     TLanguagePair languages_;
     TDatabaseSession session_;
+    TRecordStore recordStore_{data_.Connection(), &ui_};
+    TKeywordIndex keywordIndex_{recordStore_, [this] { return languages_.Lang1Id(); }, &ui_};
 };

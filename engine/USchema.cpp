@@ -47,6 +47,9 @@ CREATE TABLE Keyword2 (
     Term INTEGER NOT NULL,
     PRIMARY KEY (Keyword, Term)
 ) WITHOUT ROWID;
+-- Rewriting a phrase's keywords deletes its rows by Term.
+CREATE INDEX Keyword1_Term ON Keyword1 (Term);
+CREATE INDEX Keyword2_Term ON Keyword2 (Term);
 CREATE TABLE Grammar1 (
     Keyword TEXT COLLATE UNICODE_CI,
     Description TEXT

@@ -31,15 +31,11 @@ void TCliUserInterface::ProcessEvents() {
     QCoreApplication::processEvents();
 }
 
-namespace {
-
 [[noreturn]] void UsageError(const QCommandLineParser &parser, const QString &message) {
     PrintError(message);
     PrintError(parser.helpText());
     std::exit(ExitUsage);
 }
-
-}  // namespace
 
 QStringList ParseArguments(QCommandLineParser &parser, const QStringList &args,
                            const QString &positionalSyntax, int minPositional, int maxPositional) {

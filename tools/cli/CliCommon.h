@@ -12,6 +12,7 @@ enum TExitCode {
     ExitUsage = 1,
     ExitCannotOpen = 2,
     ExitFailure = 3,
+    ExitDuplicate = 4,
 };
 
 void PrintOut(const QString &line);
@@ -40,6 +41,9 @@ QStringList ParseArguments(QCommandLineParser &parser, const QStringList &args,
 
 // Opens a dictionary as the program does; on failure says why on stderr and returns false.
 bool OpenDictionaryAsProgram(TDictionary &dictionary, TCliUserInterface &ui, const QString &path);
+
+// Says what is wrong, prints the help and exits 1.
+[[noreturn]] void UsageError(const QCommandLineParser &parser, const QString &message);
 
 // Reads an integer option within bounds, or exits 1 with a usage message.
 int IntegerOption(const QCommandLineParser &parser, const QString &name, int min, int max);

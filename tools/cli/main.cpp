@@ -14,13 +14,19 @@ struct TSubcommand {
 };
 
 constexpr std::array Subcommands = {
+    TSubcommand{"add", "přidá dvojici výrazů", RunAdd},
     TSubcommand{"compact", "zkomprimuje slovník", RunCompact},
     TSubcommand{"convert-freedict", "převede slovníky FreeDict na zdrojovou databázi",
                 RunConvertFreedict},
     TSubcommand{"create", "vytvoří nový prázdný slovník", RunCreate},
+    TSubcommand{"delete", "odstraní záznam", RunDelete},
+    TSubcommand{"export", "zapíše uživatelský slovník do textového souboru", RunExport},
+    TSubcommand{"import-user", "načte uživatelský slovník z textového souboru", RunImportUser},
     TSubcommand{"info", "vypíše vlastnosti slovníku", RunInfo},
+    TSubcommand{"rebuild-keywords", "znovu vytvoří klíčová slova frází", RunRebuildKeywords},
     TSubcommand{"settings", "vypíše nastavení profilu, volitelně je změní a uloží", RunSettings},
     TSubcommand{"sql", "spustí příkaz SQL jen pro čtení", RunSql},
+    TSubcommand{"update", "přepíše záznam", RunUpdate},
 };
 
 void PrintUsage() {

@@ -1,0 +1,25 @@
+#include "engine/UUserDictionaryImport.h"
+#include "tools/cli/CliCommands.h"
+#include "tools/cli/CliCommon.h"
+#include "tools/cli/CliWriteOptions.h"
+
+int RunImportUser(const QStringList &args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Uloží řádky textového souboru uživatelského slovníku jako nové dvojice a vypíše "
+        "počty jako okno importu."));
+    AddEncodingOption(parser);
+    const QStringList positional = ParseArguments(parser, args, QStringLiteral("FILE IN"), 2, 2);
+    const TTextEncoding encoding = EncodingFromOption(parser);
+    const QString in = positional[1];
+
+    return WithDictionary(positional[0], [&](TDictionary &dictionary) {
+        const TImportCounts counts =
+            ImportUserDictionary(ReadUserDictionaryFile(in, encoding), dictionary.RecordStore(),
+                                 dictionary.KeywordIndex());
+        PrintOut(QStringLiteral("Celkem: %1").arg(counts.total));
+        PrintOut(QStringLiteral("Duplicity: %1").arg(counts.duplicates));
+        PrintOut(QStringLiteral("Přidáno: %1").arg(counts.added));
+        return static_cast<int>(ExitSuccess);
+    });
+}
