@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/UFileError.h"
+
 void PrintOut(const QString &line) {
     static QTextStream out(stdout);
     out << line << '\n';
@@ -70,4 +72,18 @@ int IntegerOption(const QCommandLineParser &parser, const QString &name, int min
             QStringLiteral("Volba --%1 čeká celé číslo od %2 do %3.").arg(name).arg(min).arg(max));
     }
     return value;
+}
+
+int WithDictionary(const QString &path, const std::function<int(TDictionary &)> &work) {
+    TCliUserInterface ui;
+    TDictionary dictionary(ui);
+    if (!OpenDictionaryAsProgram(dictionary, ui, path)) return ExitCannotOpen;
+    try {
+        return work(dictionary);
+    } catch (const TDatabaseError &error) {
+        PrintError(error.Message());
+    } catch (const TFileError &error) {
+        PrintError(error.Message());
+    }
+    return ExitFailure;
 }

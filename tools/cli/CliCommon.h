@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "engine/UDictionary.h"
 #include "engine/UUserInterface.h"
@@ -41,6 +42,10 @@ QStringList ParseArguments(QCommandLineParser &parser, const QStringList &args,
 
 // Opens a dictionary as the program does; on failure says why on stderr and returns false.
 bool OpenDictionaryAsProgram(TDictionary &dictionary, TCliUserInterface &ui, const QString &path);
+
+// Opens the dictionary as the program does and runs the work on it. A file that does not
+// open exits 2; a database or file error inside the work is printed and exits 3.
+int WithDictionary(const QString &path, const std::function<int(TDictionary &)> &work);
 
 // Says what is wrong, prints the help and exits 1.
 [[noreturn]] void UsageError(const QCommandLineParser &parser, const QString &message);

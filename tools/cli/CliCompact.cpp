@@ -7,8 +7,7 @@ int RunCompact(const QStringList &args) {
         QStringLiteral("Zkomprimuje slovník: přepíše soubor bez prázdného místa."));
     const QStringList positional = ParseArguments(parser, args, QStringLiteral("FILE"), 1, 1);
 
-    TCliUserInterface ui;
-    TDictionary dictionary(ui);
-    if (!OpenDictionaryAsProgram(dictionary, ui, positional[0])) return ExitCannotOpen;
-    return dictionary.CompactDatabase() ? ExitSuccess : ExitFailure;
+    return WithDictionary(positional[0], [](TDictionary &dictionary) {
+        return static_cast<int>(dictionary.CompactDatabase() ? ExitSuccess : ExitFailure);
+    });
 }

@@ -7,14 +7,8 @@ int RunInfo(const QStringList &args) {
         QStringLiteral("Otevře slovník jako program a vypíše jeho vlastnosti."));
     const QStringList positional = ParseArguments(parser, args, QStringLiteral("FILE"), 1, 1);
 
-    TCliUserInterface ui;
-    TDictionary dictionary(ui);
-    if (!OpenDictionaryAsProgram(dictionary, ui, positional[0])) return ExitCannotOpen;
-    try {
+    return WithDictionary(positional[0], [](TDictionary &dictionary) {
         for (const QString &line : dictionary.PropertiesReport()) PrintOut(line);
-    } catch (const TDatabaseError &error) {
-        PrintError(error.Message());
-        return ExitFailure;
-    }
-    return ExitSuccess;
+        return static_cast<int>(ExitSuccess);
+    });
 }

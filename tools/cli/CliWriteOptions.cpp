@@ -1,22 +1,7 @@
 #include "tools/cli/CliWriteOptions.h"
 
-#include "engine/UFileError.h"
 #include "engine/ULanguages.h"
 #include "tools/cli/CliCommon.h"
-
-int WithDictionary(const QString &path, const std::function<int(TDictionary &)> &work) {
-    TCliUserInterface ui;
-    TDictionary dictionary(ui);
-    if (!OpenDictionaryAsProgram(dictionary, ui, path)) return ExitCannotOpen;
-    try {
-        return work(dictionary);
-    } catch (const TDatabaseError &error) {
-        PrintError(error.Message());
-    } catch (const TFileError &error) {
-        PrintError(error.Message());
-    }
-    return ExitFailure;
-}
 
 void AddPairOptions(QCommandLineParser &parser) {
     parser.addOption(

@@ -1,17 +1,10 @@
 #pragma once
 #include <QCommandLineParser>
-#include <functional>
-
-#include "engine/UDictionary.h"
 
 #include "engine/UPairValues.h"
 #include "engine/UTextEncoding.h"
 
 // The options and the frame of the subcommands that write pairs or text files.
-
-// Opens the dictionary as the program does and runs the work on it. A file that does not
-// open exits 2; a database or file error inside the work is printed and exits 3.
-int WithDictionary(const QString &path, const std::function<int(TDictionary &)> &work);
 
 // --l1, --l2, --field, --comment, --article1, --article2, --key1, --key2.
 void AddPairOptions(QCommandLineParser &parser);
