@@ -1,0 +1,36 @@
+#include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <iostream>
+
+#include "bench/CompactionBench.h"
+#include "bench/RawBench.h"
+#include "bench/TBenchData.h"
+#include "bench/TBenchTable.h"
+#include "bench/TMedianReporter.h"
+
+// Registers what the prepared data allows, runs it, and prints the table of medians and
+// goals on stdout; Google Benchmark's own lines go to stderr.
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    for (const TBenchDictionary &dictionary : BenchDictionaries()) {
+        RegisterRawBenchmarks(dictionary);
+    }
+    for (const char *label : {"freedict", "synth"}) {
+        const QString source =
+            BenchData::File(QStringLiteral("%1-source.db").arg(QLatin1String(label)));
+        if (!source.isEmpty()) RegisterBulkInsertBenchmark(QString::fromLatin1(label), source);
+    }
+    // Last: it rewrites the file the lookups read.
+    const QString synth = BenchData::File(QStringLiteral("synth.tvd"));
+    if (!synth.isEmpty()) RegisterCompactionBenchmark(QStringLiteral("synth"), synth);
+
+    TMedianReporter reporter;
+    reporter.SetOutputStream(&std::cerr);
+    reporter.SetErrorStream(&std::cerr);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintBenchTable(reporter.Measurements(), std::cout);
+    return 0;
+}
