@@ -1,0 +1,88 @@
+#include "engine/UTermTrigrams.h"
+
+#include <QSet>
+
+#include "engine/UTextRules.h"
+
+namespace TermTrigrams {
+
+// detail=none keeps the index small; it answers only "which rows hold this trigram", which is
+// all a candidate list needs. The text is folded by the same rule as LIKE, so a trigram of a
+// folded pattern is found exactly where LIKE could match.
+const char *const SchemaSql = R"sql(
+CREATE VIRTUAL TABLE Term1Trigram USING fts5(
+    Term, tokenize = 'trigram case_sensitive 1', detail = none, columnsize = 0);
+CREATE TRIGGER Term1_TrigramInsert AFTER INSERT ON Term1 BEGIN
+    INSERT INTO Term1Trigram (rowid, Term) VALUES (new.ID, FoldCase(new.Term));
+END;
+CREATE TRIGGER Term1_TrigramUpdate AFTER UPDATE OF ID, Term ON Term1 BEGIN
+    DELETE FROM Term1Trigram WHERE rowid = old.ID;
+    INSERT INTO Term1Trigram (rowid, Term) VALUES (new.ID, FoldCase(new.Term));
+END;
+CREATE TRIGGER Term1_TrigramDelete AFTER DELETE ON Term1 BEGIN
+    DELETE FROM Term1Trigram WHERE rowid = old.ID;
+END;
+CREATE VIRTUAL TABLE Term2Trigram USING fts5(
+    Term, tokenize = 'trigram case_sensitive 1', detail = none, columnsize = 0);
+CREATE TRIGGER Term2_TrigramInsert AFTER INSERT ON Term2 BEGIN
+    INSERT INTO Term2Trigram (rowid, Term) VALUES (new.ID, FoldCase(new.Term));
+END;
+CREATE TRIGGER Term2_TrigramUpdate AFTER UPDATE OF ID, Term ON Term2 BEGIN
+    DELETE FROM Term2Trigram WHERE rowid = old.ID;
+    INSERT INTO Term2Trigram (rowid, Term) VALUES (new.ID, FoldCase(new.Term));
+END;
+CREATE TRIGGER Term2_TrigramDelete AFTER DELETE ON Term2 BEGIN
+    DELETE FROM Term2Trigram WHERE rowid = old.ID;
+END;
+)sql";
+
+bool HasIndex(TConnection &connection, bool term2) {
+    TStatement &find = connection.Prepare(
+        QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?1"));
+    find.Bind(1, term2 ? QStringLiteral("Term2Trigram") : QStringLiteral("Term1Trigram"));
+    const bool found = find.Step() && find.Int(0) > 0;
+    find.Reset();
+    return found;
+}
+
+std::optional<QString> MatchExpression(const QStringList &likePatterns) {
+    QStringList trigrams;
+    QSet<QString> seen;
+    for (const QString &pattern : likePatterns) {
+        // Code points, not UTF-16 units: the tokenizer counts characters.
+        const QList<uint> folded = TextRules::FoldCase(pattern).toUcs4();
+        qsizetype runStart = 0;
+        for (qsizetype i = 0; i <= folded.size(); ++i) {
+            const bool wildcard = i == folded.size() || folded[i] == '%' || folded[i] == '_';
+            if (!wildcard) continue;
+            for (qsizetype t = runStart; t + 3 <= i; ++t) {
+                const QString trigram = QString::fromUcs4(
+                    reinterpret_cast<const char32_t *>(folded.constData() + t), 3);
+                if (seen.contains(trigram)) continue;
+                seen.insert(trigram);
+                // An FTS5 string: quotes doubled, so no text can become query syntax.
+                QString quoted = trigram;
+                quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+                trigrams.append(QLatin1Char('"') + quoted + QLatin1Char('"'));
+            }
+            runStart = i + 1;
+        }
+    }
+    if (trigrams.isEmpty()) return std::nullopt;
+    return trigrams.join(QStringLiteral(" AND "));
+}
+
+void Refill(TConnection &connection) {
+    if (HasIndex(connection, false)) {
+        connection.Execute(QStringLiteral("DELETE FROM Term1Trigram"));
+        connection.Execute(QStringLiteral(
+            "INSERT INTO Term1Trigram (rowid, Term) SELECT ID, FoldCase(Term) FROM Term1"));
+    }
+    if (HasIndex(connection, true)) {
+        connection.Execute(QStringLiteral("DELETE FROM Term2Trigram"));
+        connection.Execute(QStringLiteral(
+            "INSERT INTO Term2Trigram (rowid, Term) SELECT ID, FoldCase(Term) FROM Term2"));
+    }
+}
+
+}  // namespace TermTrigrams
