@@ -8,6 +8,7 @@
 #include "bench/TBenchNames.h"
 #include "engine/UDatabase.h"
 #include "engine/USchema.h"
+#include "engine/UTermTrigrams.h"
 
 namespace {
 
@@ -157,21 +158,24 @@ qint64 BulkInsert(TConnection &source, TConnection &target) {
                     QStringLiteral("INSERT OR IGNORE INTO Translation (Term1, Term2, Comment, "
                                    "Article1, Article2, Key1, Key2, Profession, Modified) "
                                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 1)"));
-    const auto idOf = [&target](QHash<QString, qint64> &ids, TStatement &insert,
+    // The trigram index is part of the schema, so the plainest insert keeps it too.
+    const auto idOf = [&target](QHash<QString, qint64> &ids, TStatement &insert, TTermTable table,
                                 const QString &text) {
         auto found = ids.constFind(text);
         if (found != ids.constEnd()) return *found;
         insert.Reset();
         insert.Bind(1, text);
         insert.Run();
-        return ids[text] = target.LastInsertId();
+        const qint64 id = target.LastInsertId();
+        TermTrigrams::AddTerm(target, table, id, text);
+        return ids[text] = id;
     };
     TTransaction transaction(target);
     qint64 count = 0;
     while (rows.Step()) {
         pair.Reset();
-        pair.Bind(1, idOf(term1Ids, insert1, rows.Text(0)));
-        pair.Bind(2, idOf(term2Ids, insert2, rows.Text(1)));
+        pair.Bind(1, idOf(term1Ids, insert1, TTermTable::Term1, rows.Text(0)));
+        pair.Bind(2, idOf(term2Ids, insert2, TTermTable::Term2, rows.Text(1)));
         for (int column = 2; column < 7; ++column) pair.Bind(column + 1, rows.Text(column));
         pair.Bind(8, rows.Int(7));
         pair.Run();

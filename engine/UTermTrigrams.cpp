@@ -8,13 +8,12 @@ namespace TermTrigrams {
 
 // detail=none keeps the index small; it answers only "which rows hold this trigram", which is
 // all a candidate list needs. The text is folded by the same rule as LIKE, so a trigram of a
-// folded pattern is found exactly where LIKE could match.
+// folded pattern is found exactly where LIKE could match. New rows are added by AddTerm, not by
+// a trigger: a trigger makes every insert a statement that FTS5 must flush to disk on its own
+// (an insert then costs three times as much); changes and deletions are rare and use triggers.
 const char *const SchemaSql = R"sql(
 CREATE VIRTUAL TABLE Term1Trigram USING fts5(
     Term, tokenize = 'trigram case_sensitive 1', detail = none, columnsize = 0);
-CREATE TRIGGER Term1_TrigramInsert AFTER INSERT ON Term1 BEGIN
-    INSERT INTO Term1Trigram (rowid, Term) VALUES (new.ID, FoldCase(new.Term));
-END;
 CREATE TRIGGER Term1_TrigramUpdate AFTER UPDATE OF ID, Term ON Term1 BEGIN
     DELETE FROM Term1Trigram WHERE rowid = old.ID;
     INSERT INTO Term1Trigram (rowid, Term) VALUES (new.ID, FoldCase(new.Term));
@@ -24,9 +23,6 @@ CREATE TRIGGER Term1_TrigramDelete AFTER DELETE ON Term1 BEGIN
 END;
 CREATE VIRTUAL TABLE Term2Trigram USING fts5(
     Term, tokenize = 'trigram case_sensitive 1', detail = none, columnsize = 0);
-CREATE TRIGGER Term2_TrigramInsert AFTER INSERT ON Term2 BEGIN
-    INSERT INTO Term2Trigram (rowid, Term) VALUES (new.ID, FoldCase(new.Term));
-END;
 CREATE TRIGGER Term2_TrigramUpdate AFTER UPDATE OF ID, Term ON Term2 BEGIN
     DELETE FROM Term2Trigram WHERE rowid = old.ID;
     INSERT INTO Term2Trigram (rowid, Term) VALUES (new.ID, FoldCase(new.Term));
@@ -36,13 +32,25 @@ CREATE TRIGGER Term2_TrigramDelete AFTER DELETE ON Term2 BEGIN
 END;
 )sql";
 
-bool HasIndex(TConnection &connection, bool term2) {
+bool HasIndex(TConnection &connection, TTermTable table) {
     TStatement &find = connection.Prepare(
         QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?1"));
-    find.Bind(1, term2 ? QStringLiteral("Term2Trigram") : QStringLiteral("Term1Trigram"));
+    find.Bind(1, table == TTermTable::Term1 ? QStringLiteral("Term1Trigram")
+                                            : QStringLiteral("Term2Trigram"));
     const bool found = find.Step() && find.Int(0) > 0;
     find.Reset();
     return found;
+}
+
+void AddTerm(TConnection &connection, TTermTable table, qint64 id, const QString &text) {
+    if (!HasIndex(connection, table)) return;
+    TStatement &insert = connection.Prepare(
+        table == TTermTable::Term1
+            ? QStringLiteral("INSERT INTO Term1Trigram (rowid, Term) VALUES (?1, FoldCase(?2))")
+            : QStringLiteral("INSERT INTO Term2Trigram (rowid, Term) VALUES (?1, FoldCase(?2))"));
+    insert.Bind(1, id);
+    insert.Bind(2, text);
+    insert.Run();
 }
 
 std::optional<QString> MatchExpression(const QStringList &likePatterns) {
@@ -73,12 +81,12 @@ std::optional<QString> MatchExpression(const QStringList &likePatterns) {
 }
 
 void Refill(TConnection &connection) {
-    if (HasIndex(connection, false)) {
+    if (HasIndex(connection, TTermTable::Term1)) {
         connection.Execute(QStringLiteral("DELETE FROM Term1Trigram"));
         connection.Execute(QStringLiteral(
             "INSERT INTO Term1Trigram (rowid, Term) SELECT ID, FoldCase(Term) FROM Term1"));
     }
-    if (HasIndex(connection, true)) {
+    if (HasIndex(connection, TTermTable::Term2)) {
         connection.Execute(QStringLiteral("DELETE FROM Term2Trigram"));
         connection.Execute(QStringLiteral(
             "INSERT INTO Term2Trigram (rowid, Term) SELECT ID, FoldCase(Term) FROM Term2"));

@@ -4,10 +4,11 @@
 #include <optional>
 
 #include "engine/UDatabase.h"
+#include "engine/URecordStore.h"
 
 // The trigram index of each term table (Term1Trigram, Term2Trigram): an FTS5 table of every
-// term's case-folded text under the term's ID, kept in step by triggers on the term table, so
-// every writer keeps it without knowing of it. A pattern lookup reads its candidates from it
+// term's case-folded text under the term's ID. Whoever inserts a term row adds it with AddTerm;
+// triggers follow changes and deletions of term rows. A pattern lookup reads its candidates from it
 // and still checks each one with LIKE, so results equal those of a scan of the whole table.
 // Files made before it existed have no such tables and are scanned.
 namespace TermTrigrams {
@@ -15,8 +16,10 @@ namespace TermTrigrams {
 // The tables and triggers; part of every new dictionary's schema.
 extern const char *const SchemaSql;
 
-// Whether the file has the trigram index of this term table ("Term1" or "Term2").
-bool HasIndex(TConnection &connection, bool term2);
+// Whether the file has the trigram index of this term table.
+bool HasIndex(TConnection &connection, TTermTable table);
+// Indexes a term row just inserted; nothing on a file without the index.
+void AddTerm(TConnection &connection, TTermTable table, qint64 id, const QString &text);
 
 // The FTS5 query whose matches include every term that matches all LIKE patterns: each
 // trigram of each run of at least three literal characters, all required. Nothing when no

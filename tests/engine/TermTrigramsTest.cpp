@@ -42,8 +42,8 @@ QList<qint64> Matches(TConnection &connection, const QStringList &patterns, bool
 TEST(TermTrigrams, StayInStepWithEveryWriteOfTheTermTables) {
     TStoreFixture fixture;
     TConnection &connection = fixture.dict.Connection();
-    ASSERT_TRUE(TermTrigrams::HasIndex(connection, false));
-    ASSERT_TRUE(TermTrigrams::HasIndex(connection, true));
+    ASSERT_TRUE(TermTrigrams::HasIndex(connection, TTermTable::Term1));
+    ASSERT_TRUE(TermTrigrams::HasIndex(connection, TTermTable::Term2));
     fixture.Add(Pair(QStringLiteral("Hot DOG"), QStringLiteral("PÁREK v rohlíku")));
     const qint64 pair = fixture.Add(Pair(QStringLiteral("house"), QStringLiteral("dům")));
     TPairTerms terms;
@@ -59,6 +59,20 @@ TEST(TermTrigrams, StayInStepWithEveryWriteOfTheTermTables) {
     fixture.dict.AddNumberedPairs(50);
     ExpectInStep(connection, "Term1");
     ExpectInStep(connection, "Term2");
+}
+
+TEST(TermTrigrams, FileWithoutTheIndexIsWrittenAsBefore) {
+    TStoreFixture fixture;
+    fixture.dict.Execute(
+        QStringLiteral("DROP TRIGGER Term1_TrigramUpdate; DROP TRIGGER Term1_TrigramDelete; "
+                       "DROP TRIGGER Term2_TrigramUpdate; DROP TRIGGER Term2_TrigramDelete; "
+                       "DROP TABLE Term1Trigram; DROP TABLE Term2Trigram"));
+    EXPECT_FALSE(TermTrigrams::HasIndex(fixture.dict.Connection(), TTermTable::Term1));
+
+    EXPECT_GT(fixture.Add(Pair(QStringLiteral("old file"), QStringLiteral("starý soubor"))), 0);
+    fixture.dict.Execute(QStringLiteral("DELETE FROM Term1"));
+    TermTrigrams::Refill(fixture.dict.Connection());
+    EXPECT_FALSE(TermTrigrams::HasIndex(fixture.dict.Connection(), TTermTable::Term1));
 }
 
 TEST(TermTrigrams, RefillRebuildsALostIndex) {
