@@ -24,6 +24,16 @@ inline void Quick(const std::string &name, TBody body) {
         ->ReportAggregatesOnly(true);
 }
 
+// A whole program run: the time the benchmark measures itself (SetIterationTime), few runs.
+inline void Process(const std::string &name, TBody body) {
+    benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State &state) { body(state); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(3)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
+}
+
 // Seconds: one run tells enough and a second would cost the run its time budget.
 inline void Once(const std::string &name, TBody body) {
     benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State &state) { body(state); })

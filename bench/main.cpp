@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "bench/CompactionBench.h"
+#include "bench/ProcessBench.h"
 #include "bench/RawBench.h"
 #include "bench/TBenchData.h"
 #include "bench/TBenchTable.h"
@@ -16,6 +17,7 @@ int main(int argc, char *argv[]) {
 
     for (const TBenchDictionary &dictionary : BenchDictionaries()) {
         RegisterRawBenchmarks(dictionary);
+        RegisterStartupBenchmark(dictionary.label, dictionary.path);
     }
     for (const char *label : {"freedict", "synth"}) {
         const QString source =

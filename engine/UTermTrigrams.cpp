@@ -1,5 +1,6 @@
 #include "engine/UTermTrigrams.h"
 
+#include <sqlite3.h>
 #include <QSet>
 
 #include "engine/UTextRules.h"
@@ -33,13 +34,11 @@ END;
 )sql";
 
 bool HasIndex(TConnection &connection, TTermTable table) {
-    TStatement &find = connection.Prepare(
-        QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?1"));
-    find.Bind(1, table == TTermTable::Term1 ? QStringLiteral("Term1Trigram")
-                                            : QStringLiteral("Term2Trigram"));
-    const bool found = find.Step() && find.Int(0) > 0;
-    find.Reset();
-    return found;
+    // Asks the schema SQLite already holds in memory: every term insert asks this.
+    return sqlite3_table_column_metadata(
+               connection.Handle(), "main",
+               table == TTermTable::Term1 ? "Term1Trigram" : "Term2Trigram", nullptr, nullptr,
+               nullptr, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 void AddTerm(TConnection &connection, TTermTable table, qint64 id, const QString &text) {
