@@ -24,13 +24,13 @@ inline void Quick(const std::string &name, TBody body) {
         ->ReportAggregatesOnly(true);
 }
 
-// A whole program run: the time the benchmark measures itself (SetIterationTime), few runs.
-inline void Process(const std::string &name, TBody body) {
+// A whole program run: the time the benchmark measures itself (SetIterationTime).
+inline void Process(const std::string &name, TBody body, int repetitions = 5) {
     benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State &state) { body(state); })
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
-        ->Iterations(3)
-        ->Repetitions(3)
+        ->Iterations(1)
+        ->Repetitions(repetitions)
         ->ReportAggregatesOnly(true);
 }
 

@@ -89,8 +89,10 @@ std::vector<TGoal> Goals(const TMeasurements &measurements) {
     }
     goals.push_back(
         {"start-up to window shown, ms", "startup/freedict", TMetric::Ms, "", true, 300});
-    goals.push_back({"resident memory after ~10,000 nodes, MB", "memory/freedict",
-                     TMetric::MegaBytes, "", true, 60});
+    for (const std::string &rest : RestsOf(measurements, "memory")) {
+        goals.push_back({"memory after lookup " + rest + ", MB", "memory/" + rest,
+                         TMetric::MegaBytes, "", true, 60});
+    }
     return goals;
 }
 

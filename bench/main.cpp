@@ -22,7 +22,9 @@ int main(int argc, char *argv[]) {
     for (const char *label : {"freedict", "synth"}) {
         const QString source =
             BenchData::File(QStringLiteral("%1-source.db").arg(QLatin1String(label)));
-        if (!source.isEmpty()) RegisterBulkInsertBenchmark(QString::fromLatin1(label), source);
+        if (source.isEmpty()) continue;
+        RegisterImportBenchmark(QString::fromLatin1(label), source);
+        RegisterBulkInsertBenchmark(QString::fromLatin1(label), source);
     }
     // Last: it rewrites the file the lookups read.
     const QString synth = BenchData::File(QStringLiteral("synth.tvd"));
