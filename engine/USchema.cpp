@@ -91,7 +91,7 @@ void CreateDictionaryFile(const QString &path, const TNewDictionary &properties)
         StoreCollatorVersion(connection);
         TTransaction transaction(connection);
         connection.Execute(QString::fromUtf8(SchemaSql));
-        connection.Execute(QString::fromUtf8(TermTrigrams::SchemaSql));
+        connection.Execute(TermTrigrams::SchemaSql());
         TStatement &insert = connection.Prepare(
             QStringLiteral("INSERT INTO Properties (Version, LangCombination, Lang1ID, Lang2ID, "
                            "AvailableDicts, Date, Name) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"));

@@ -12,26 +12,27 @@ namespace TermTrigrams {
 // folded pattern is found exactly where LIKE could match. New rows are added by AddTerm, not by
 // a trigger: a trigger makes every insert a statement that FTS5 must flush to disk on its own
 // (an insert then costs three times as much); changes and deletions are rare and use triggers.
-const char *const SchemaSql = R"sql(
-CREATE VIRTUAL TABLE Term1Trigram USING fts5(
+namespace {
+
+// For one term table; %1 is Term1 or Term2, from this file only.
+const char *const TableSchemaSql = R"sql(
+CREATE VIRTUAL TABLE %1Trigram USING fts5(
     Term, tokenize = 'trigram case_sensitive 1', detail = none, columnsize = 0);
-CREATE TRIGGER Term1_TrigramUpdate AFTER UPDATE OF ID, Term ON Term1 BEGIN
-    DELETE FROM Term1Trigram WHERE rowid = old.ID;
-    INSERT INTO Term1Trigram (rowid, Term) VALUES (new.ID, FoldCase(new.Term));
+CREATE TRIGGER %1_TrigramUpdate AFTER UPDATE OF ID, Term ON %1 BEGIN
+    DELETE FROM %1Trigram WHERE rowid = old.ID;
+    INSERT INTO %1Trigram (rowid, Term) VALUES (new.ID, FoldCase(new.Term));
 END;
-CREATE TRIGGER Term1_TrigramDelete AFTER DELETE ON Term1 BEGIN
-    DELETE FROM Term1Trigram WHERE rowid = old.ID;
-END;
-CREATE VIRTUAL TABLE Term2Trigram USING fts5(
-    Term, tokenize = 'trigram case_sensitive 1', detail = none, columnsize = 0);
-CREATE TRIGGER Term2_TrigramUpdate AFTER UPDATE OF ID, Term ON Term2 BEGIN
-    DELETE FROM Term2Trigram WHERE rowid = old.ID;
-    INSERT INTO Term2Trigram (rowid, Term) VALUES (new.ID, FoldCase(new.Term));
-END;
-CREATE TRIGGER Term2_TrigramDelete AFTER DELETE ON Term2 BEGIN
-    DELETE FROM Term2Trigram WHERE rowid = old.ID;
+CREATE TRIGGER %1_TrigramDelete AFTER DELETE ON %1 BEGIN
+    DELETE FROM %1Trigram WHERE rowid = old.ID;
 END;
 )sql";
+
+}  // namespace
+
+QString SchemaSql() {
+    const QString table = QString::fromUtf8(TableSchemaSql);
+    return table.arg(QStringLiteral("Term1")) + table.arg(QStringLiteral("Term2"));
+}
 
 bool HasIndex(TConnection &connection, TTermTable table) {
     // Asks the schema SQLite already holds in memory: every term insert asks this.

@@ -14,7 +14,7 @@
 namespace TermTrigrams {
 
 // The tables and triggers; part of every new dictionary's schema.
-extern const char *const SchemaSql;
+QString SchemaSql();
 
 // Whether the file has the trigram index of this term table.
 bool HasIndex(TConnection &connection, TTermTable table);
