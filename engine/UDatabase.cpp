@@ -203,6 +203,10 @@ TStatement &TConnection::Prepare(const QString &sql) {
     return *slot;
 }
 
+void TConnection::ResetStatements() {
+    for (auto &entry : statements_) entry.second->Reset();
+}
+
 qint64 TConnection::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
 QVariant TConnection::QueryValue(const QString &sql) {

@@ -20,12 +20,22 @@ TDictionary::TDictionary(TUserInterface &ui, QString programFolder,
       fileAttributes_(fileAttributes ? std::move(fileAttributes)
                                      : std::make_unique<TPosixFileAttributes>()),
       languages_(*this),
-      session_(data_, languages_, ui, *fileAttributes_, ProgramFolderOrDefault(programFolder)) {
+      session_(data_, languages_, ui, *fileAttributes_, ProgramFolderOrDefault(programFolder)),
+      lookup_(data_, languages_, lookupSettings_, ui) {
     connect(&session_, &TDatabaseSession::subjectFieldsReapplyRequested, this,
-            [this] { selectedDicts_ &= session_.AvailableDicts(); });
+            [this] { lookupSettings_.selectedDicts &= session_.AvailableDicts(); });
+    // Workers read through the dictionary's connections: they end before it closes.
+    connect(&session_, &TDatabaseSession::aboutToClose, this, [this] { lookup_.StopSearch(); });
 }
 
-TDictionary::~TDictionary() { session_.CloseDictionary(); }
+void TDictionary::SetDirection(int direction) {
+    lookup_.SetDirection(direction);
+    languages_.ApplyWindowTitle(languages_.ChangeTitle());
+}
+
+TDictionary::~TDictionary() {
+    session_.CloseDictionary();
+}
 
 QStringList TDictionary::PropertiesReport() {
     return PropertiesReportLines({session_.DataSource(), session_.VersionText(), session_.Date(),

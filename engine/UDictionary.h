@@ -7,6 +7,8 @@
 #include "engine/UData.h"
 #include "engine/UFileAttributes.h"
 #include "engine/ULanguagePair.h"
+#include "engine/ULookup.h"
+#include "engine/ULookupSettings.h"
 #include "engine/USession.h"
 #include "engine/UUserInterface.h"
 
@@ -37,13 +39,21 @@ public:
     void ApplyWindowTitle(bool changeTitle) { languages_.ApplyWindowTitle(changeTitle); }
 
     // The lookup direction: 0 from the first language, 1 from the second.
-    int Direction() const override { return direction_; }
+    int Direction() const override { return lookup_.Direction(); }
+    // Stops a running search, empties the result trees and updates the window title.
+    void SetDirection(int direction);
     QString ApplicationTitle() const override { return applicationTitle_; }
     QString OriginalDatabaseName() const override { return session_.OriginalDatabaseName(); }
     void SetApplicationTitle(const QString &title) { applicationTitle_ = title; }
 
-    TSmallSet SelectedDicts() const { return selectedDicts_; }
-    void SetSelectedDicts(TSmallSet fields) { selectedDicts_ = fields; }
+    TSmallSet SelectedDicts() const { return lookupSettings_.selectedDicts; }
+    void SetSelectedDicts(TSmallSet fields) { lookupSettings_.selectedDicts = fields; }
+
+    TLookup &Lookup() { return lookup_; }
+    TLookupSettings &LookupSettings() { return lookupSettings_; }
+    void StartSearch(const QString &text) { lookup_.StartSearch(text); }
+    void StopSearch() { lookup_.StopSearch(); }
+    bool IsSearching() const { return lookup_.IsSearching(); }
 
     // The dictionary properties report of the open file.
     QStringList PropertiesReport();
@@ -54,7 +64,7 @@ private:
     TFData data_;
     TLanguagePair languages_;
     TDatabaseSession session_;
-    int direction_ = 0;
     QString applicationTitle_ = QStringLiteral("Tolvan 2009");
-    TSmallSet selectedDicts_ = 0;
+    TLookupSettings lookupSettings_;
+    TLookup lookup_;
 };

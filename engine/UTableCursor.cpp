@@ -40,7 +40,9 @@ QString SeekStatement(TTableIndex index) {
 TTableCursor::TTableCursor(TConnection &connection, TTableIndex index)
     : connection_(connection), index_(index) {}
 
-void TTableCursor::Open() { statement_ = &connection_.Prepare(SeekStatement(index_)); }
+void TTableCursor::Open() {
+    statement_ = &connection_.Prepare(SeekStatement(index_));
+}
 
 bool TTableCursor::Seek(const QVariant &key) {
     Open();
@@ -53,4 +55,10 @@ bool TTableCursor::Seek(const QVariant &key) {
     return statement.Step();
 }
 
-bool TTableCursor::Next() { return statement_->Step(); }
+bool TTableCursor::Next() {
+    return statement_->Step();
+}
+
+void TTableCursor::EndRead() {
+    if (IsOpen()) statement_->Reset();
+}
