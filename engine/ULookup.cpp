@@ -1,6 +1,7 @@
 #include "engine/ULookup.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 #include "engine/ULanguages.h"
 #include "engine/UPhraseLookup.h"
@@ -10,12 +11,6 @@ namespace {
 
 const QString TermCaptionText = QStringLiteral("Výrazy: ");
 const QString PhraseCaptionText = QStringLiteral("Spojení a fráze: ");
-
-// Waits processing events, so that hand-overs already under way complete.
-template <typename TCondition>
-void ProcessEventsUntil(TCondition done) {
-    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
 
 }  // namespace
 
@@ -102,11 +97,14 @@ void TLookup::StartSearch(const QString &text) {
 }
 
 void TLookup::StopSearch() {
-    // A hand-over completed while waiting may start the phrase worker: stop it again.
-    ProcessEventsUntil([this] {
+    // Processing events lets a hand-over under way complete; it may start the phrase
+    // worker, so the stop is repeated until nothing runs.
+    for (;;) {
+        pendingPhraseTermId_.reset();
         bothThread_.Stop();
-        return !IsSearching();
-    });
+        if (!IsSearching()) return;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
 }
 
 bool TLookup::IsSearching() const {
@@ -114,9 +112,13 @@ bool TLookup::IsSearching() const {
 }
 
 void TLookup::StartPhraseLookup(qint64 termId) {
+    // Usually called inside a term hand-over, where waiting for the running phrase worker
+    // could process a StopSearch that waits for the term worker blocked in that very
+    // hand-over. So the new lookup starts when the running one has ended.
     if (phraseThread_.IsRunning()) {
+        pendingPhraseTermId_ = termId;
         phraseThread_.Stop();
-        ProcessEventsUntil([this] { return !phraseThread_.IsRunning(); });
+        return;
     }
     params_.phraseKeywordSlot = static_cast<std::int32_t>(termId);
     phraseThread_.Start();
@@ -235,6 +237,9 @@ void TLookup::PhraseThreadUpdate() {
 void TLookup::PhraseThreadTerminate() {
     SetCaptions(termCaption_, PhraseCaptionText + QString::number(params_.phraseLines));
     if (HoldBackAllowed()) phraseRefresh_.Finish();
+    if (const std::optional<qint64> next = std::exchange(pendingPhraseTermId_, std::nullopt)) {
+        StartPhraseLookup(*next);
+    }
 }
 
 // Term worker.

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "engine/UData.h"
@@ -35,7 +36,8 @@ public:
     // events while it waits.
     void StopSearch();
     bool IsSearching() const;
-    // (Re)starts the phrase lookup of a term; a running one is stopped first.
+    // (Re)starts the phrase lookup of a term; a running one is stopped first and the new one
+    // starts as soon as it has ended.
     void StartPhraseLookup(qint64 termId);
     // The phrases of a term node of the term tree (AddPhraseFromMenu).
     void AddPhraseFromMenu(const QModelIndex &termNode);
@@ -118,6 +120,8 @@ private:
     TSearchParams params_;
     // Taken with the term worker's start: the language of the searched side.
     std::uint32_t termLocaleId_ = 0;
+    // A phrase lookup waiting for the running one to end.
+    std::optional<qint64> pendingPhraseTermId_;
 
     TResultTreeModel termTree_;
     TResultTreeModel phraseTree_;

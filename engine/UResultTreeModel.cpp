@@ -19,6 +19,16 @@ struct TResultTreeModel::TNode {
 
 namespace {
 
+// Holds a flag on for its lifetime.
+class TFlagScope {
+public:
+    explicit TFlagScope(bool &flag) : flag_(flag) { flag_ = true; }
+    ~TFlagScope() { flag_ = false; }
+
+private:
+    bool &flag_;
+};
+
 const QString CrossReferenceMark = QStringLiteral("\u00BB");
 const QString Separator = QStringLiteral(" |");
 
@@ -121,10 +131,11 @@ bool TResultTreeModel::hasChildren(const QModelIndex &parent) const {
 bool TResultTreeModel::canFetchMore(const QModelIndex &parent) const {
     const TNode *node = NodeOf(parent);
     return node != nullptr && node->children.empty() && !node->loadTried && !expandAllGuard_ &&
-           MayLoadChildren(*node);
+           !changing_ && MayLoadChildren(*node);
 }
 
 void TResultTreeModel::fetchMore(const QModelIndex &parent) {
+    if (changing_) return;
     try {
         EnsureChildren(parent);
     } catch (const std::exception &) {
@@ -139,9 +150,12 @@ QModelIndex TResultTreeModel::AddResultNode(const QModelIndex &parent, const TNo
     node->record = record;
     node->parent = parentNode;
     node->row = row;
-    beginInsertRows(parent, row, row);
-    parentNode->children.push_back(std::move(node));
-    endInsertRows();
+    {
+        const TFlagScope change(changing_);
+        beginInsertRows(parent, row, row);
+        parentNode->children.push_back(std::move(node));
+        endInsertRows();
+    }
     return index(row, 0, parent);
 }
 
@@ -195,6 +209,7 @@ void TResultTreeModel::AddTranslationChildren(const QModelIndex &node, int side,
 }
 
 void TResultTreeModel::Clear() {
+    const TFlagScope change(changing_);
     beginResetModel();
     root_->children.clear();
     endResetModel();
@@ -282,11 +297,7 @@ void TResultTreeModel::ForEachNode(TNode &node, const std::function<void(TNode &
 }
 
 void TResultTreeModel::ExpandAllNodes() {
-    struct TGuard {
-        bool &flag;
-        explicit TGuard(bool &f) : flag(f) { flag = true; }
-        ~TGuard() { flag = false; }
-    } guard(expandAllGuard_);
+    const TFlagScope guard(expandAllGuard_);
     ForEachNode(*root_, [this](TNode &node) {
         if (!node.children.empty()) SetExpanded(IndexOf(node), true);
     });
@@ -310,28 +321,25 @@ int TResultTreeModel::CompareNodes(const QModelIndex &a, const QModelIndex &b) c
 
 void TResultTreeModel::SortChildren(TNode &node) {
     if (node.children.size() < 2) return;
-    struct TKeyed {
-        QString text;
-        std::unique_ptr<TNode> node;
-    };
     // Texts first: reading one may fail, and the children must stay in place then.
     std::vector<QString> texts;
     for (const auto &child : node.children) texts.push_back(TextOf(*child));
-    std::vector<TKeyed> keyed;
-    for (size_t i = 0; i < texts.size(); ++i) {
-        keyed.push_back({std::move(texts[i]), std::move(node.children[i])});
-    }
+
     const QPersistentModelIndex parentIndex = IndexOf(node);
+    const TFlagScope change(changing_);
     emit layoutAboutToBeChanged({parentIndex}, QAbstractItemModel::VerticalSortHint);
-    std::stable_sort(keyed.begin(), keyed.end(), [this](const TKeyed &a, const TKeyed &b) {
-        return CompareTexts(a.text, a.node->record.side, b.text) < 0;
-    });
-    node.children.clear();
-    for (auto &entry : keyed) {
-        entry.node->row = static_cast<int>(node.children.size());
-        node.children.push_back(std::move(entry.node));
-    }
     const QModelIndexList before = persistentIndexList();
+    std::vector<size_t> order(texts.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return CompareTexts(texts[a], node.children[a]->record.side, texts[b]) < 0;
+    });
+    std::vector<std::unique_ptr<TNode>> sorted;
+    for (const size_t i : order) {
+        node.children[i]->row = static_cast<int>(sorted.size());
+        sorted.push_back(std::move(node.children[i]));
+    }
+    node.children.swap(sorted);
     QModelIndexList after;
     for (const QModelIndex &index : before) after << IndexOf(*NodeOf(index));
     changePersistentIndexList(before, after);

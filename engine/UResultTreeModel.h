@@ -102,4 +102,7 @@ private:
     const TLookupSettings &settings_;
     std::unique_ptr<TNode> root_;
     bool expandAllGuard_ = false;
+    // Rows are being inserted, sorted or removed: loading children now would nest a change
+    // in the one under way.
+    bool changing_ = false;
 };

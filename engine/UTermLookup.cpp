@@ -53,7 +53,7 @@ void TTermLookup::Run(const TSearchSnapshot &snapshot) {
     QString current = snapshot.text;
     const int initialLength = TermQuery::CharacterCount(current);
     int cuts = 0;
-    while (!found_ && !current.isEmpty()) {
+    while (!found_ && !current.isEmpty() && !sink_.StopRequested()) {
         const bool sort = settings_.sort.load();
         if (searchKind_ == SearchKindBeginning) {
             const TTermStatement statement = TermQuery::RangeStatement(direction_, current, sort);

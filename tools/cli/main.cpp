@@ -16,6 +16,7 @@ struct TSubcommand {
 constexpr std::array Subcommands = {
     TSubcommand{"create", "vytvoří nový prázdný slovník", RunCreate},
     TSubcommand{"info", "vypíše vlastnosti slovníku", RunInfo},
+    TSubcommand{"lookup", "vyhledá text a vypíše stromy výsledků", RunLookup},
     TSubcommand{"sql", "spustí příkaz SQL jen pro čtení", RunSql},
 };
 
