@@ -23,9 +23,9 @@ TFData::TFData()
       phraseWorker_(phraseWorkerConnection_) {}
 
 std::array<TTableCursor *, 10> TFData::TableCursors() {
-    return {&searchTerm1DataSet_,    &searchTerm2DataSet_,   &term1Recordset_,
-            &term2Recordset_,        &keyword1Recordset_,    &keyword2Recordset_,
-            &termTranslat1DataSet_,  &termTranslat2DataSet_, &phraseTranslat1Dataset_,
+    return {&searchTerm1DataSet_,   &searchTerm2DataSet_,    &term1Recordset_,
+            &term2Recordset_,       &keyword1Recordset_,     &keyword2Recordset_,
+            &termTranslat1DataSet_, &termTranslat2DataSet_,  &phraseTranslat1Dataset_,
             &phraseTranslat2Dataset_};
 }
 

@@ -28,17 +28,15 @@ TDictionary::TDictionary(TUserInterface &ui, QString programFolder,
     connect(&session_, &TDatabaseSession::aboutToClose, this, [this] { lookup_.StopSearch(); });
 }
 
-void TDictionary::SetDirection(int direction) {
-    lookup_.SetDirection(direction);
-    languages_.ApplyWindowTitle(languages_.ChangeTitle());
-}
-
-TDictionary::~TDictionary() {
-    session_.CloseDictionary();
-}
+TDictionary::~TDictionary() { session_.CloseDictionary(); }
 
 QStringList TDictionary::PropertiesReport() {
     return PropertiesReportLines({session_.DataSource(), session_.VersionText(), session_.Date(),
                                   languages_.Lang1Id(), languages_.Lang2Id(),
                                   CountPairsPerField(data_.Connection())});
+}
+
+void TDictionary::SetDirection(int direction) {
+    lookup_.SetDirection(direction);
+    languages_.ApplyWindowTitle(languages_.ChangeTitle());
 }

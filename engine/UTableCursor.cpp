@@ -40,9 +40,7 @@ QString SeekStatement(TTableIndex index) {
 TTableCursor::TTableCursor(TConnection &connection, TTableIndex index)
     : connection_(connection), index_(index) {}
 
-void TTableCursor::Open() {
-    statement_ = &connection_.Prepare(SeekStatement(index_));
-}
+void TTableCursor::Open() { statement_ = &connection_.Prepare(SeekStatement(index_)); }
 
 bool TTableCursor::Seek(const QVariant &key) {
     Open();
@@ -55,9 +53,7 @@ bool TTableCursor::Seek(const QVariant &key) {
     return statement.Step();
 }
 
-bool TTableCursor::Next() {
-    return statement_->Step();
-}
+bool TTableCursor::Next() { return statement_->Step(); }
 
 void TTableCursor::EndRead() {
     if (IsOpen()) statement_->Reset();

@@ -21,14 +21,12 @@ TConnection &TTestDictionary::Connection() {
     return connection_;
 }
 
-void TTestDictionary::Execute(const QString &sql) {
-    Connection().Execute(sql);
-}
+void TTestDictionary::Execute(const QString &sql) { Connection().Execute(sql); }
 
 qint64 TTestDictionary::AddTerm(int side, const QString &text) {
-    TStatement &insert =
-        Connection().Prepare(side == 1 ? QStringLiteral("INSERT INTO Term1 (Term) VALUES (?1)")
-                                       : QStringLiteral("INSERT INTO Term2 (Term) VALUES (?1)"));
+    TStatement &insert = Connection().Prepare(side == 1
+                                                  ? QStringLiteral("INSERT INTO Term1 (Term) VALUES (?1)")
+                                                  : QStringLiteral("INSERT INTO Term2 (Term) VALUES (?1)"));
     insert.Bind(1, text);
     insert.Run();
     return Connection().LastInsertId();
