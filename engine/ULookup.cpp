@@ -1,6 +1,5 @@
 #include "engine/ULookup.h"
 
-#include <QCoreApplication>
 #include <utility>
 
 #include "engine/ULanguages.h"
@@ -14,42 +13,44 @@ const QString PhraseCaptionText = QStringLiteral("Spojení a fráze: ");
 
 }  // namespace
 
-// The term worker's way to the main thread. Posted calls may run after the body (and this
-// sink) are gone, so they hold the lookup, not the sink.
-class TLookup::TTermSink : public TTermLookupSink {
+namespace {
+
+// A worker's way to the main thread: its stop test, and finds handed to a synchro handler.
+template <typename TSinkBase>
+class TWorkerSink : public TSinkBase {
 public:
-    explicit TTermSink(TLookup &lookup) : lookup_(lookup) {}
-    bool StopRequested() const override { return lookup_.termThread_.StopRequested(); }
+    using TSynchro = void (TLookup::*)(const std::vector<qint64> &);
+    TWorkerSink(TLookup &lookup, TSearchWorker &worker, TSynchro synchro)
+        : lookup_(lookup), worker_(worker), synchro_(synchro) {}
+    bool StopRequested() const override { return worker_.StopRequested(); }
     void HandOver(const std::vector<qint64> &ids) override {
-        lookup_.termThread_.HandOver([this, &ids] { lookup_.TermThreadSynchro(ids); });
+        worker_.HandOver([this, &ids] { (lookup_.*synchro_)(ids); });
     }
+
+protected:
+    TLookup &lookup_;
+    TSearchWorker &worker_;
+    TSynchro synchro_;
+};
+
+}  // namespace
+
+// The term worker's further requests. Posted calls may run after the body (and this sink)
+// are gone, so they hold the lookup, not the sink.
+class TLookup::TTermSink : public TWorkerSink<TTermLookupSink> {
+public:
+    explicit TTermSink(TLookup &lookup)
+        : TWorkerSink(lookup, lookup.termThread_, &TLookup::TermThreadSynchro) {}
     void Tint(const TTreeTint &tint) override {
-        lookup_.termThread_.Post([lookup = &lookup_, tint] { lookup->ApplyTint(tint); });
+        worker_.Post([lookup = &lookup_, tint] { lookup->ApplyTint(tint); });
     }
     void SetEffectiveText(const QString &text) override { lookup_.PublishEffectiveText(text); }
     void SetBusy(bool busy) override {
-        lookup_.termThread_.Post([lookup = &lookup_, busy] { lookup->ui_.SetBusy(busy); });
+        worker_.Post([lookup = &lookup_, busy] { lookup->ui_.SetBusy(busy); });
     }
     void ReportError(const QString &message) override {
-        lookup_.termThread_.Post(
-            [lookup = &lookup_, message] { emit lookup->diagnosticLine(message); });
+        worker_.Post([lookup = &lookup_, message] { emit lookup->diagnosticLine(message); });
     }
-
-private:
-    TLookup &lookup_;
-};
-
-// The phrase worker's way to the main thread.
-class TLookup::TPhraseSink : public TLookupSink {
-public:
-    explicit TPhraseSink(TLookup &lookup) : lookup_(lookup) {}
-    bool StopRequested() const override { return lookup_.phraseThread_.StopRequested(); }
-    void HandOver(const std::vector<qint64> &ids) override {
-        lookup_.phraseThread_.HandOver([this, &ids] { lookup_.PhraseThreadSynchro(ids); });
-    }
-
-private:
-    TLookup &lookup_;
 };
 
 TLookup::TLookup(TFData &data, const TLanguagePair &languages, TLookupSettings &settings,
@@ -97,14 +98,13 @@ void TLookup::StartSearch(const QString &text) {
 }
 
 void TLookup::StopSearch() {
-    // Processing events lets a hand-over under way complete; it may start the phrase
-    // worker, so the stop is repeated until nothing runs.
-    for (;;) {
+    // Waiting lets a hand-over under way complete; it may start the phrase worker, so the
+    // stop is repeated until nothing runs.
+    ProcessEventsUntil([this] {
         pendingPhraseTermId_.reset();
         bothThread_.Stop();
-        if (!IsSearching()) return;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+        return !IsSearching();
+    });
 }
 
 bool TLookup::IsSearching() const {
@@ -254,7 +254,7 @@ void TLookup::TermThreadExecute() {
 void TLookup::PhraseThreadExecute() {
     TWorkerCursors &cursors = data_.PhraseWorker();
     if (!cursors.connection.IsOpen()) return;
-    TPhraseSink sink(*this);
+    TWorkerSink<TLookupSink> sink(*this, phraseThread_, &TLookup::PhraseThreadSynchro);
     TPhraseLookup(cursors, settings_, sink).Execute(params_.phraseKeywordSlot, params_.direction);
 }
 

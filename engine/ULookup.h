@@ -83,7 +83,6 @@ signals:
 
 private:
     class TTermSink;
-    class TPhraseSink;
 
     void BothThreadStart();
     void BothThreadTerminate();

@@ -23,6 +23,14 @@ void LowerThisThreadsPriority() {
 
 }  // namespace
 
+void ProcessEventsUntil(const std::function<bool()> &done) {
+    while (!done()) {
+        QCoreApplication::sendPostedEvents();
+        if (done()) return;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
 TSearchWorker::TSearchWorker(TSearchWorkerGroup &group, QObject *parent)
     : QObject(parent), group_(group) {
     group_.Add(*this);
@@ -31,10 +39,10 @@ TSearchWorker::TSearchWorker(TSearchWorkerGroup &group, QObject *parent)
 }
 
 TSearchWorker::~TSearchWorker() {
-    while (running_) {
+    ProcessEventsUntil([this] {
         Stop();
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+        return !running_;
+    });
 }
 
 void TSearchWorker::Start() {

@@ -10,6 +10,11 @@
 
 class TSearchWorkerGroup;
 
+// Waits on the main thread, processing events, until done() holds (a worker has ended, for
+// instance). Events already queued are delivered first: a hand-over may be queued behind the
+// very event that waits, where a plain nested processEvents would not deliver it.
+void ProcessEventsUntil(const std::function<bool()> &done);
+
 // One search worker (the term worker, the phrase worker). Each Start runs the body once on a
 // thread of its own, below normal priority. Announced on the main thread: started before the
 // body runs (after the group's start when it is the group's first member), updated every

@@ -3,31 +3,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
+#include "tests/cli/CliRun.h"
 #include "tests/support/TTestDictionary.h"
+#include "tests/support/Utf8.h"
 
 using testing::HasSubstr;
 
 namespace {
 
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
-
-struct TRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
 TRun Lookup(const QStringList &args) {
-    QProcess process;
-    process.start(QStringLiteral(TOLVAN_CLI), QStringList{U("lookup")} + args);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return RunCli(QStringList{U("lookup")} + args);
 }
 
 // dog with two Czech translations (one with article and comment) and one phrase.

@@ -3,26 +3,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "tests/cli/CliRun.h"
 #include "tests/support/TTestDictionary.h"
 
 using testing::HasSubstr;
 
 namespace {
-
-struct TRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-TRun RunCli(const QStringList &args) {
-    QProcess process;
-    process.start(QStringLiteral(TOLVAN_CLI), args);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 class CliTest : public testing::Test {
 protected:

@@ -3,15 +3,12 @@
 #include <QSignalSpy>
 
 #include "tests/support/TLookupDriver.h"
+#include "tests/support/Utf8.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 // dog and cat with the phrases that contain them, linked by the keyword index.
 class PhraseLookupTest : public testing::Test {

@@ -3,14 +3,11 @@
 #include <QAbstractItemModelTester>
 
 #include "tests/support/TLookupDriver.h"
+#include "tests/support/Utf8.h"
 
 using testing::ElementsAre;
 
 namespace {
-
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 // "dog" with three Czech translations in two fields and a cross-reference to "hound";
 // "dove" with one translation.

@@ -9,18 +9,15 @@
 #include "engine/USearchWorkerGroup.h"
 #include "engine/UTreeRefresh.h"
 #include "tests/support/TLookupDriver.h"
+#include "tests/support/Utf8.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
 
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
-
 void WaitUntilIdle(const TSearchWorkerGroup &group) {
-    while (group.IsRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ProcessEventsUntil([&group] { return !group.IsRunning(); });
 }
 
 class SearchWorkerTest : public testing::Test {
@@ -231,11 +228,6 @@ TEST_F(LookupWorkersTest, TwoHundredStartsAndStopsLeaveNoWorkerBehind) {
     AddWords(300);
     dict_.AddKeyword(1, 1, 2);  // word0000 occurs in the phrase word0001
     TLookupDriver driver(dict_);
-    const auto processEventsUntil = [&](const std::function<bool()> &done) {
-        while (!done() && driver.engine.IsSearching()) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
-    };
     int stoppedWithTerms = 0;
     for (int cycle = 0; cycle < 200; ++cycle) {
         driver.engine.StartSearch(U("word"));
@@ -246,10 +238,13 @@ TEST_F(LookupWorkersTest, TwoHundredStartsAndStopsLeaveNoWorkerBehind) {
                 QCoreApplication::processEvents();
                 break;
             case 2:
-                processEventsUntil([&] { return driver.Terms().rowCount() > 0; });
+                ProcessEventsUntil(
+                    [&] { return driver.Terms().rowCount() > 0 || !driver.engine.IsSearching(); });
                 break;
             case 3:
-                processEventsUntil([&] { return driver.Phrases().rowCount() > 0; });
+                ProcessEventsUntil([&] {
+                    return driver.Phrases().rowCount() > 0 || !driver.engine.IsSearching();
+                });
                 break;
         }
         driver.engine.StopSearch();

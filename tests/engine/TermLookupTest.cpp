@@ -2,16 +2,13 @@
 
 #include "engine/UTermLookup.h"
 #include "tests/support/TTestDictionary.h"
+#include "tests/support/Utf8.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
-
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 // Stands for the main thread: records what the lookup hands over and asks for.
 class TRecordingTermSink : public TTermLookupSink {

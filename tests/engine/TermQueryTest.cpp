@@ -3,15 +3,12 @@
 #include "engine/UCollation.h"
 #include "engine/UTermQuery.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/Utf8.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 TEST(TermQuery, RangeStatementBindsTheTextAndItsUpperBound) {
     const TTermStatement sorted = TermQuery::RangeStatement(1, U("a\"b"), true);

@@ -1,7 +1,5 @@
 #include "tests/support/TLookupDriver.h"
 
-#include <QCoreApplication>
-
 TLookupDriver::TLookupDriver(TTestDictionary &dict) {
     dict.CloseConnection();
     engine.SetDataSource(dict.Path());
@@ -14,7 +12,7 @@ void TLookupDriver::Search(const QString &text) {
 }
 
 void TLookupDriver::WaitForSearch() {
-    while (engine.IsSearching()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ProcessEventsUntil([this] { return !engine.IsSearching(); });
 }
 
 QStringList TreeLines(const TResultTreeModel &tree, const QModelIndex &parent) {

@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -100,9 +99,7 @@ int RunLookup(const QStringList &args) {
     lookup.SetSearchKind(kind);
     lookup.SetWordRoot(root);
     dictionary.StartSearch(positional[1]);
-    while (dictionary.IsSearching()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    ProcessEventsUntil([&dictionary] { return !dictionary.IsSearching(); });
 
     try {
         if (parser.isSet(QStringLiteral("json"))) {
