@@ -11,20 +11,16 @@ namespace {
 const QString TermCaptionText = QStringLiteral("Výrazy: ");
 const QString PhraseCaptionText = QStringLiteral("Spojení a fráze: ");
 
-}  // namespace
-
-namespace {
-
 // A worker's way to the main thread: its stop test, and finds handed to a synchro handler.
 template <typename TSinkBase>
 class TWorkerSink : public TSinkBase {
 public:
-    using TSynchro = void (TLookup::*)(const std::vector<qint64> &);
+    using TSynchro = std::function<void(const std::vector<qint64> &)>;
     TWorkerSink(TLookup &lookup, TSearchWorker &worker, TSynchro synchro)
-        : lookup_(lookup), worker_(worker), synchro_(synchro) {}
+        : lookup_(lookup), worker_(worker), synchro_(std::move(synchro)) {}
     bool StopRequested() const override { return worker_.StopRequested(); }
     void HandOver(const std::vector<qint64> &ids) override {
-        worker_.HandOver([this, &ids] { (lookup_.*synchro_)(ids); });
+        worker_.HandOver([this, &ids] { synchro_(ids); });
     }
 
 protected:
@@ -40,7 +36,9 @@ protected:
 class TLookup::TTermSink : public TWorkerSink<TTermLookupSink> {
 public:
     explicit TTermSink(TLookup &lookup)
-        : TWorkerSink(lookup, lookup.termThread_, &TLookup::TermThreadSynchro) {}
+        : TWorkerSink(lookup, lookup.termThread_, [&lookup](const std::vector<qint64> &ids) {
+              lookup.TermThreadSynchro(ids);
+          }) {}
     void Tint(const TTreeTint &tint) override {
         worker_.Post([lookup = &lookup_, tint] { lookup->ApplyTint(tint); });
     }
@@ -254,7 +252,8 @@ void TLookup::TermThreadExecute() {
 void TLookup::PhraseThreadExecute() {
     TWorkerCursors &cursors = data_.PhraseWorker();
     if (!cursors.connection.IsOpen()) return;
-    TWorkerSink<TLookupSink> sink(*this, phraseThread_, &TLookup::PhraseThreadSynchro);
+    TWorkerSink<TLookupSink> sink(
+        *this, phraseThread_, [this](const std::vector<qint64> &ids) { PhraseThreadSynchro(ids); });
     TPhraseLookup(cursors, settings_, sink).Execute(params_.phraseKeywordSlot, params_.direction);
 }
 

@@ -22,8 +22,7 @@ protected:
                  {"a dog's life", "psí život", 1}}) {
             dict_.AddKeyword(1, dog_, Pair(phrase, translation, field));
         }
-        cat_ = Pair("cat", "kočka");
-        dict_.AddKeyword(1, cat_, Pair("cat nap", "zdřímnutí"));
+        dict_.AddKeyword(1, Pair("cat", "kočka"), Pair("cat nap", "zdřímnutí"));
         Pair("bird", "pták");
     }
     qint64 Pair(const char *lang1, const char *lang2, int field = 1) {
@@ -34,7 +33,6 @@ protected:
 
     TTestDictionary dict_;
     qint64 dog_ = 0;
-    qint64 cat_ = 0;
 };
 
 TEST_F(PhraseLookupTest, TheFirstFindListsItsPhrasesSortedWithTranslationsCollapsed) {

@@ -15,9 +15,9 @@ class ResultTreeModelTest : public testing::Test {
 protected:
     ResultTreeModelTest() {
         const qint64 dog = dict_.AddTerm(1, U("dog"));
-        pes_ = dict_.AddTerm(2, U("pes"));
+        const qint64 pes = dict_.AddTerm(2, U("pes"));
         dict_.AddTranslation(
-            {.term1 = dog, .term2 = pes_, .field = 1, .comment = U("zvíře"), .article2 = U("m")});
+            {.term1 = dog, .term2 = pes, .field = 1, .comment = U("zvíře"), .article2 = U("m")});
         dict_.AddTranslation({.term1 = dog, .term2 = dict_.AddTerm(2, U("čokl")), .field = 1});
         dict_.AddTranslation({.term1 = dog, .term2 = dict_.AddTerm(2, U("hafan")), .field = 4});
         dict_.AddTranslation(
@@ -36,7 +36,6 @@ protected:
     }
 
     TTestDictionary dict_;
-    qint64 pes_ = 0;
 };
 
 TEST_F(ResultTreeModelTest, TheFirstTermIsExpandedWithCrossReferencesFirstThenByCollation) {
