@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+TWorkerCursors::TWorkerCursors(TConnection &workerConnection)
+    : connection(workerConnection),
+      translat1(workerConnection, TTableIndex::TranslationTerm1),
+      translat2(workerConnection, TTableIndex::TranslationTerm2) {}
+
 TFData::TFData()
     : databaseInfo_(connection_),
       searchTerm1DataSet_(connection_, TTableIndex::Term1Term),
@@ -13,7 +18,9 @@ TFData::TFData()
       termTranslat1DataSet_(connection_, TTableIndex::TranslationTerm1),
       termTranslat2DataSet_(connection_, TTableIndex::TranslationTerm2),
       phraseTranslat1Dataset_(connection_, TTableIndex::TranslationTerm1),
-      phraseTranslat2Dataset_(connection_, TTableIndex::TranslationTerm2) {}
+      phraseTranslat2Dataset_(connection_, TTableIndex::TranslationTerm2),
+      termWorker_(termWorkerConnection_),
+      phraseWorker_(phraseWorkerConnection_) {}
 
 std::array<TTableCursor *, 10> TFData::TableCursors() {
     return {&searchTerm1DataSet_,    &searchTerm2DataSet_,   &term1Recordset_,
@@ -27,13 +34,19 @@ void TFData::OpenTableCursors() {
 }
 
 void TFData::OpenWorkerConnections(const QString &readOnlyUri) {
-    termWorkerConnection_.Open(readOnlyUri);
-    phraseWorkerConnection_.Open(readOnlyUri);
+    for (TWorkerCursors *worker : {&termWorker_, &phraseWorker_}) {
+        worker->connection.Open(readOnlyUri);
+        worker->translat1.Open();
+        worker->translat2.Open();
+    }
 }
 
 void TFData::Close() {
-    termWorkerConnection_.Close();
-    phraseWorkerConnection_.Close();
+    for (TWorkerCursors *worker : {&termWorker_, &phraseWorker_}) {
+        worker->translat1.Close();
+        worker->translat2.Close();
+        worker->connection.Close();
+    }
     for (TTableCursor *cursor : TableCursors()) cursor->Close();
     databaseInfo_.Close();
     if (connection_.IsOpen() && !connection_.IsReadOnly()) {

@@ -5,9 +5,21 @@
 #include "engine/UPropertiesRecord.h"
 #include "engine/UTableCursor.h"
 
+// The cursors a lookup worker walks, all on that worker's own read-only connection.
+struct TWorkerCursors {
+    explicit TWorkerCursors(TConnection &workerConnection);
+
+    // Translation by Term1 for side 0, by Term2 for side 1.
+    TTableCursor &Translat(int side) { return side == 1 ? translat2 : translat1; }
+
+    TConnection &connection;
+    TTableCursor translat1;
+    TTableCursor translat2;
+};
+
 // The open dictionary's connections and the cursors on the main connection. The main thread
 // owns the main connection; the term and phrase workers each own a read-only connection of
-// their own, opened and closed with the dictionary.
+// their own, opened and closed with the dictionary, with their own cursors on it.
 class TFData {
 public:
     TFData();
@@ -28,10 +40,13 @@ public:
     TTableCursor &TermTranslat2DataSet() { return termTranslat2DataSet_; }
     TTableCursor &PhraseTranslat1Dataset() { return phraseTranslat1Dataset_; }
     TTableCursor &PhraseTranslat2Dataset() { return phraseTranslat2Dataset_; }
+    TWorkerCursors &TermWorker() { return termWorker_; }
+    TWorkerCursors &PhraseWorker() { return phraseWorker_; }
 
     // Opens the table cursors in the order the session checks them; throws on the first one
     // whose table or index is missing.
     void OpenTableCursors();
+    // Opens the workers' connections and their cursors; throws like OpenTableCursors.
     void OpenWorkerConnections(const QString &readOnlyUri);
     // Closes every cursor and connection, the workers' first.
     void Close();
@@ -53,4 +68,6 @@ private:
     TTableCursor termTranslat2DataSet_;
     TTableCursor phraseTranslat1Dataset_;
     TTableCursor phraseTranslat2Dataset_;
+    TWorkerCursors termWorker_;
+    TWorkerCursors phraseWorker_;
 };

@@ -215,9 +215,11 @@ TStatement &TConnection::Prepare(const QString &sql) {
     return *slot;
 }
 
-qint64 TConnection::LastInsertId() const {
-    return sqlite3_last_insert_rowid(db_);
+void TConnection::ResetStatements() {
+    for (auto &entry : statements_) entry.second->Reset();
 }
+
+qint64 TConnection::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 
 QVariant TConnection::QueryValue(const QString &sql) {
     TStatement statement(db_, sql);

@@ -82,6 +82,8 @@ public:
     // The cached statement for this SQL text, reset and ready to bind. A statement is in use
     // until the next Prepare of the same text: callers do not nest the same text.
     TStatement &Prepare(const QString &sql);
+    // Ends the current run of every cached statement, so the connection holds no read open.
+    void ResetStatements();
     // Identity of the row inserted last on this connection.
     qint64 LastInsertId() const;
     // First column of the first row of a statement that binds nothing.

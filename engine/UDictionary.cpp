@@ -21,7 +21,8 @@ TDictionary::TDictionary(TUserInterface &ui, QString programFolder,
       fileAttributes_(fileAttributes ? std::move(fileAttributes)
                                      : std::make_unique<TPosixFileAttributes>()),
       languages_(*this),
-      session_(data_, languages_, ui, *fileAttributes_, ProgramFolderOrDefault(programFolder)) {
+      session_(data_, languages_, ui, *fileAttributes_, ProgramFolderOrDefault(programFolder)),
+      lookup_(data_, languages_, lookupSettings_, ui) {
     TSubjectFieldSelection &fields = settings_.SubjectFields();
     connect(&session_, &TDatabaseSession::availableDictsRead, &fields,
             &TSubjectFieldSelection::SetAvailableSubjectFields);
@@ -33,6 +34,9 @@ TDictionary::TDictionary(TUserInterface &ui, QString programFolder,
     // The icon, and with ChangeTitle the caption, follow the direction.
     connect(&settings_.Search(), &TSearchSettings::directionChanged, &languages_,
             [this] { languages_.ApplyWindowTitle(languages_.ChangeTitle()); });
+    // Workers read through the dictionary's connections: they end before it closes.
+    connect(&session_, &TDatabaseSession::aboutToClose, this, [this] { lookup_.StopSearch(); });
+    BindLookupToSettings();
 }
 
 TDictionary::~TDictionary() {
@@ -79,4 +83,19 @@ bool TDictionary::BuildKeywords1() {
     ui_.SetBusy(false);
     ui_.ShowMessage(QStringLiteral("Hotovo!"), ApplicationTitle(), TMessageIcon::Information);
     return true;
+}
+
+void TDictionary::BindLookupToSettings() {
+    TSearchSettings &search = settings_.Search();
+    connect(&search, &TSearchSettings::directionChanged, &lookup_, &TLookup::SetDirection);
+    connect(&search, &TSearchSettings::searchKindChanged, &lookup_, &TLookup::SetSearchKind);
+    connect(&search, &TSearchSettings::wordRootChanged, &lookup_, &TLookup::SetWordRoot);
+    connect(&search, &TSearchSettings::sortChanged, this,
+            [this](bool on) { lookupSettings_.sort = on; });
+    connect(&settings_.SubjectFields(), &TSubjectFieldSelection::selectionChanged, this,
+            [this](TSmallSet fields) { lookupSettings_.selectedDicts = fields; });
+    lookup_.SetSearchKind(search.SearchKind());
+    lookup_.SetWordRoot(search.WordRoot());
+    lookupSettings_.sort = search.Sort();
+    lookupSettings_.selectedDicts = settings_.SubjectFields().SelectedDicts();
 }

@@ -8,6 +8,8 @@
 #include "engine/UFileAttributes.h"
 #include "engine/UKeywordIndex.h"
 #include "engine/ULanguagePair.h"
+#include "engine/ULookup.h"
+#include "engine/ULookupSettings.h"
 #include "engine/URecordStore.h"
 #include "engine/USession.h"
 #include "engine/UUserInterface.h"
@@ -43,6 +45,8 @@ public:
 
     // The lookup direction: 0 from the first language, 1 from the second.
     int Direction() const override { return settings_.Search().Direction(); }
+    // Stops a running search, empties the result trees and updates the window title.
+    void SetDirection(int direction) { settings_.Search().SetDirection(direction); }
     QString ApplicationTitle() const override { return settings_.Window().ApplicationName(); }
     QString OriginalDatabaseName() const override { return session_.OriginalDatabaseName(); }
     void SetApplicationTitle(const QString &title) { settings_.Window().SetApplicationName(title); }
@@ -53,6 +57,11 @@ public:
     void SetSelectedDicts(TSmallSet fields) {
         settings_.SubjectFields().SetSelectedSubjectFields(fields);
     }
+
+    TLookup &Lookup() { return lookup_; }
+    void StartSearch(const QString &text) { lookup_.StartSearch(text); }
+    void StopSearch() { lookup_.StopSearch(); }
+    bool IsSearching() const { return lookup_.IsSearching(); }
 
     // The dictionary properties report of the open file.
     QStringList PropertiesReport();
@@ -66,6 +75,8 @@ public:
     bool BuildKeywords1();
 
 private:
+    void BindLookupToSettings();
+
     TUserInterface &ui_;
     std::unique_ptr<TFileAttributes> fileAttributes_;
     TFData data_;
@@ -74,4 +85,6 @@ private:
     TDatabaseSession session_;
     TRecordStore recordStore_{data_.Connection(), &ui_};
     TKeywordIndex keywordIndex_{recordStore_, [this] { return languages_.Lang1Id(); }, &ui_};
+    TLookupSettings lookupSettings_{settings_};
+    TLookup lookup_;
 };

@@ -31,6 +31,8 @@ public:
     bool Seek(const QVariant &key);
     // Steps to the next row with the same key; false past the last one.
     bool Next();
+    // Ends the walk, so the connection keeps no read open between seeks.
+    void EndRead();
 
     QString Text(const QString &column) const { return statement_->Text(column); }
     qint64 Int(const QString &column) const { return statement_->Int(column); }

@@ -59,3 +59,35 @@ void TTestDictionary::AddNumberedPairs(int count) {
     }
     transaction.Commit();
 }
+
+qint64 TTestDictionary::AddTranslation(const TTestTranslation &row) {
+    TStatement &insert = Connection().Prepare(QStringLiteral(
+        "INSERT INTO Translation (Reference, Term1, Term2, Profession, Comment, Article1, "
+        "Article2) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
+    insert.Bind(1, row.reference);
+    insert.Bind(2, row.term1);
+    insert.Bind(3, row.term2);
+    insert.Bind(4, row.field);
+    insert.Bind(5, row.comment);
+    insert.Bind(6, row.article1);
+    insert.Bind(7, row.article2);
+    insert.Run();
+    return Connection().LastInsertId();
+}
+
+void TTestDictionary::AddKeyword(int table, qint64 keywordTermId, qint64 phraseTermId) {
+    TStatement &insert = Connection().Prepare(
+        table == 1 ? QStringLiteral("INSERT INTO Keyword1 (Keyword, Term) VALUES (?1, ?2)")
+                   : QStringLiteral("INSERT INTO Keyword2 (Keyword, Term) VALUES (?1, ?2)"));
+    insert.Bind(1, keywordTermId);
+    insert.Bind(2, phraseTermId);
+    insert.Run();
+}
+
+void TTestDictionary::AddGrammar(const QString &keyword, const QString &description) {
+    TStatement &insert = Connection().Prepare(
+        QStringLiteral("INSERT INTO Grammar1 (Keyword, Description) VALUES (?1, ?2)"));
+    insert.Bind(1, keyword);
+    insert.Bind(2, description);
+    insert.Run();
+}

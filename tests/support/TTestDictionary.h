@@ -6,6 +6,17 @@
 #include "engine/USchema.h"
 #include "tests/support/QtPrinters.h"
 
+// One Translation row as the tests write it: term IDs as the reference code reads them.
+struct TTestTranslation {
+    int reference = 0;
+    qint64 term1 = 0;
+    qint64 term2 = 0;
+    int field = 1;
+    QString comment = {};
+    QString article1 = {};
+    QString article2 = {};
+};
+
 // A dictionary file in a temporary folder, made by the engine's own create routine, with
 // helpers that write rows directly (no record store involved).
 class TTestDictionary {
@@ -28,6 +39,11 @@ public:
     qint64 AddPair(const QString &lang1, const QString &lang2, int field = 1);
     // Adds "word i" – "slovo i" for i in 0..count-1, in one transaction.
     void AddNumberedPairs(int count);
+    // Adds a Translation row of any reference code; returns its ID.
+    qint64 AddTranslation(const TTestTranslation &row);
+    // Links a word (keyword) to a phrase in Keyword1 (table 1) or Keyword2 (table 2).
+    void AddKeyword(int table, qint64 keywordTermId, qint64 phraseTermId);
+    void AddGrammar(const QString &keyword, const QString &description);
 
 private:
     QTemporaryDir folder_;

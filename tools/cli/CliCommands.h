@@ -10,6 +10,7 @@ int RunDelete(const QStringList &args);
 int RunExport(const QStringList &args);
 int RunImportUser(const QStringList &args);
 int RunInfo(const QStringList &args);
+int RunLookup(const QStringList &args);
 int RunRebuildKeywords(const QStringList &args);
 int RunSettings(const QStringList &args);
 int RunSql(const QStringList &args);

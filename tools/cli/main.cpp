@@ -23,6 +23,7 @@ constexpr std::array Subcommands = {
     TSubcommand{"export", "zapíše uživatelský slovník do textového souboru", RunExport},
     TSubcommand{"import-user", "načte uživatelský slovník z textového souboru", RunImportUser},
     TSubcommand{"info", "vypíše vlastnosti slovníku", RunInfo},
+    TSubcommand{"lookup", "vyhledá text a vypíše stromy výsledků", RunLookup},
     TSubcommand{"rebuild-keywords", "znovu vytvoří klíčová slova frází", RunRebuildKeywords},
     TSubcommand{"settings", "vypíše nastavení profilu, volitelně je změní a uloží", RunSettings},
     TSubcommand{"sql", "spustí příkaz SQL jen pro čtení", RunSql},

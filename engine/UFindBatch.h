@@ -1,0 +1,27 @@
+#pragma once
+#include <QElapsedTimer>
+#include <vector>
+
+#include "engine/ULookupSink.h"
+
+// Hands finds to the main thread in bounded runs, in order. A hand-over is a round trip to the
+// main thread, so finds read quickly travel together; a run also goes once its first find has
+// waited a moment, so slow lookups still show each find soon.
+class TFindBatch {
+public:
+    explicit TFindBatch(TLookupSink &sink) : sink_(sink) {}
+
+    void Add(qint64 id);
+    // Hands over a run whose first find has waited long enough; call between rows.
+    void Poll();
+    // Hands over what is waiting. The run is gone afterwards, also when the hand-over throws.
+    void Flush();
+
+private:
+    static constexpr size_t MaxRun = 64;
+    static constexpr qint64 MaxWaitMs = 30;
+
+    TLookupSink &sink_;
+    std::vector<qint64> ids_;
+    QElapsedTimer waiting_;
+};

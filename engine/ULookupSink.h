@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+// A background tint of the term tree: the tree's normal window colour, or a colour.
+struct TTreeTint {
+    bool windowColour = true;
+    int red = 255;
+    int green = 255;
+    int blue = 255;
+
+    static TTreeTint Window() { return {}; }
+    static TTreeTint Rgb(int red, int green, int blue) { return {false, red, green, blue}; }
+    bool operator==(const TTreeTint &other) const = default;
+};
+
+// How a lookup body on a worker thread reaches the main thread.
+class TLookupSink {
+public:
+    virtual ~TLookupSink() = default;
+
+    // True once a stop was requested; any thread.
+    virtual bool StopRequested() const = 0;
+    // Hands found IDs to the main thread and returns when they have been added there, or at
+    // once when stopping. Throws what adding them threw.
+    virtual void HandOver(const std::vector<qint64> &ids) = 0;
+};
+
+// The term lookup's further requests to the main thread; none of them waits.
+class TTermLookupSink : public TLookupSink {
+public:
+    virtual void Tint(const TTreeTint &tint) = 0;
+    // The text the current statement searches for, which the term tree highlights.
+    virtual void SetEffectiveText(const QString &text) = 0;
+    virtual void SetBusy(bool busy) = 0;
+    // One line for the diagnostics log.
+    virtual void ReportError(const QString &message) = 0;
+};

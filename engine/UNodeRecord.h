@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+// What a result tree node stores; its text is read from the term tables when it is shown.
+struct TNodeRecord {
+    // In Term1 when side is 0, in Term2 when it is 1.
+    std::int32_t termId = 0;
+    std::uint8_t side = 0;
+    // Made from a cross-reference row (Reference 1 or 2).
+    bool crossReference = false;
+    // Profession of the Translation row that made the node; 0 on top-level nodes.
+    std::int32_t subjectField = 0;
+    // ID of that row; -1 on top-level nodes.
+    std::int32_t translationId = -1;
+    // The article column of that row, at most 2 characters; empty on top-level nodes.
+    QString article;
+    QString comment;
+};

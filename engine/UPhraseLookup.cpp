@@ -1,0 +1,48 @@
+#include "engine/UPhraseLookup.h"
+
+#include "engine/UStopInterrupt.h"
+#include "engine/UTermFilter.h"
+
+namespace {
+
+QString PhraseStatement(int direction) {
+    return direction == 1 ? QStringLiteral(
+                                "SELECT Keyword2.Term, Keyword2.Keyword FROM Keyword2 "
+                                "INNER JOIN Term2 ON Keyword2.Term = Term2.ID "
+                                "WHERE Keyword2.Keyword = ?1 ORDER BY Term2.Term")
+                          : QStringLiteral(
+                                "SELECT Keyword1.Term, Keyword1.Keyword FROM Keyword1 "
+                                "INNER JOIN Term1 ON Keyword1.Term = Term1.ID "
+                                "WHERE Keyword1.Keyword = ?1 ORDER BY Term1.Term");
+}
+
+}  // namespace
+
+TPhraseLookup::TPhraseLookup(TWorkerCursors &cursors, const TLookupSettings &settings,
+                             TLookupSink &sink)
+    : cursors_(cursors), settings_(settings), sink_(sink), batch_(sink) {}
+
+void TPhraseLookup::Execute(qint64 keywordTermId, int direction) {
+    try {
+        const TStopInterrupt interrupt(cursors_.connection, sink_);
+        ReadPhrases(keywordTermId, direction);
+    } catch (const std::exception &) {
+        // A missing keyword table or a lost connection ends the phrase lookup silently;
+        // phrases handed over stay.
+    }
+    cursors_.connection.ResetStatements();
+}
+
+void TPhraseLookup::ReadPhrases(qint64 keywordTermId, int direction) {
+    TStatement &query = cursors_.connection.Prepare(PhraseStatement(direction));
+    query.Bind(1, keywordTermId);
+    TTableCursor &translations = cursors_.Translat(direction);
+    for (bool row = query.Step(); row && !sink_.StopRequested(); row = query.Step()) {
+        const qint64 phraseId = query.Int(0);
+        if (TermPassesFilter(phraseId, direction, translations, settings_.selectedDicts.load())) {
+            batch_.Add(phraseId);
+        }
+        batch_.Poll();
+    }
+    batch_.Flush();
+}

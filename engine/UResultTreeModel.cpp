@@ -1,0 +1,348 @@
+#include "engine/UResultTreeModel.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/UCollation.h"
+#include "engine/ULanguages.h"
+#include "engine/UTermFilter.h"
+
+struct TResultTreeModel::TNode {
+    TNodeRecord record;
+    TNode *parent = nullptr;
+    int row = 0;
+    bool expanded = false;
+    // Children were asked for; a node that got none then shows no expander.
+    bool loadTried = false;
+    std::vector<std::unique_ptr<TNode>> children;
+};
+
+namespace {
+
+// Holds a flag on for its lifetime.
+class TFlagScope {
+public:
+    explicit TFlagScope(bool &flag) : flag_(flag) { flag_ = true; }
+    ~TFlagScope() { flag_ = false; }
+
+private:
+    bool &flag_;
+};
+
+const QString CrossReferenceMark = QStringLiteral("\u00BB");
+const QString Separator = QStringLiteral(" |");
+
+// Subject-field pictures follow the eight flags in the image list.
+constexpr int SubjectFieldPictureBase = 8;
+
+}  // namespace
+
+TResultTreeModel::TResultTreeModel(TResultTreeKind kind, TFData &data,
+                                   const TLanguagePair &languages, const TLookupSettings &settings,
+                                   QObject *parent)
+    : QAbstractItemModel(parent),
+      kind_(kind),
+      data_(data),
+      languages_(languages),
+      settings_(settings),
+      root_(std::make_unique<TNode>()) {}
+
+TResultTreeModel::~TResultTreeModel() = default;
+
+TResultTreeModel::TNode *TResultTreeModel::NodeOf(const QModelIndex &index) const {
+    return index.isValid() ? static_cast<TNode *>(index.internalPointer()) : nullptr;
+}
+
+QModelIndex TResultTreeModel::IndexOf(const TNode &node) const {
+    if (&node == root_.get()) return {};
+    return createIndex(node.row, 0, const_cast<TNode *>(&node));
+}
+
+QModelIndex TResultTreeModel::index(int row, int column, const QModelIndex &parent) const {
+    const TNode *node = parent.isValid() ? NodeOf(parent) : root_.get();
+    if (column != 0 || row < 0 || row >= static_cast<int>(node->children.size())) return {};
+    return createIndex(row, 0, node->children[static_cast<size_t>(row)].get());
+}
+
+QModelIndex TResultTreeModel::parent(const QModelIndex &child) const {
+    const TNode *node = NodeOf(child);
+    if (node == nullptr || node->parent == root_.get()) return {};
+    return IndexOf(*node->parent);
+}
+
+int TResultTreeModel::rowCount(const QModelIndex &parent) const {
+    if (parent.column() > 0) return 0;
+    const TNode *node = parent.isValid() ? NodeOf(parent) : root_.get();
+    return static_cast<int>(node->children.size());
+}
+
+int TResultTreeModel::columnCount(const QModelIndex &) const {
+    return 1;
+}
+
+QVariant TResultTreeModel::data(const QModelIndex &index, int role) const {
+    const TNode *node = NodeOf(index);
+    if (node == nullptr) return {};
+    const TNodeRecord &record = node->record;
+    switch (role) {
+        case Qt::DisplayRole:
+            try {
+                return TextOf(*node);
+            } catch (const std::exception &) {
+                // A view asks while painting; a text that cannot be read shows empty.
+                return QString();
+            }
+        case TermIdRole:
+            return record.termId;
+        case SideRole:
+            return record.side;
+        case CrossReferenceRole:
+            return record.crossReference;
+        case SubjectFieldRole:
+            return record.subjectField;
+        case TranslationIdRole:
+            return record.translationId;
+        case ArticleRole:
+            return record.article;
+        case CommentRole:
+            return record.comment;
+        case ExpandedRole:
+            return node->expanded;
+        case ImageIndexRole:
+            if (LevelOf(*node) >= 1 && !node->expanded) {
+                return SubjectFieldPictureBase + record.subjectField;
+            }
+            return record.side == 1 ? languages_.Lang2Id() : languages_.Lang1Id();
+        default:
+            return {};
+    }
+}
+
+bool TResultTreeModel::MayLoadChildren(const TNode &node) const {
+    return LevelOf(node) < settings_.inForce.Results().ExpandLevel() - 1;
+}
+
+bool TResultTreeModel::hasChildren(const QModelIndex &parent) const {
+    const TNode *node = parent.isValid() ? NodeOf(parent) : root_.get();
+    if (!node->children.empty()) return true;
+    return parent.isValid() && !node->loadTried && MayLoadChildren(*node);
+}
+
+bool TResultTreeModel::canFetchMore(const QModelIndex &parent) const {
+    const TNode *node = NodeOf(parent);
+    return node != nullptr && node->children.empty() && !node->loadTried && !expandAllGuard_ &&
+           !changing_ && MayLoadChildren(*node);
+}
+
+void TResultTreeModel::fetchMore(const QModelIndex &parent) {
+    if (changing_) return;
+    try {
+        EnsureChildren(parent);
+    } catch (const std::exception &) {
+        // The view cannot be told; the node stays a leaf.
+    }
+}
+
+QModelIndex TResultTreeModel::AddResultNode(const QModelIndex &parent, const TNodeRecord &record) {
+    TNode *parentNode = parent.isValid() ? NodeOf(parent) : root_.get();
+    const int row = static_cast<int>(parentNode->children.size());
+    auto node = std::make_unique<TNode>();
+    node->record = record;
+    node->parent = parentNode;
+    node->row = row;
+    {
+        const TFlagScope change(changing_);
+        beginInsertRows(parent, row, row);
+        parentNode->children.push_back(std::move(node));
+        endInsertRows();
+    }
+    return index(row, 0, parent);
+}
+
+bool TResultTreeModel::EnsureChildren(const QModelIndex &index) {
+    TNode *node = NodeOf(index);
+    if (node == nullptr || !MayLoadChildren(*node)) return false;
+    if (!node->children.empty()) return true;
+    if (expandAllGuard_) return false;
+    node->loadTried = true;
+    AddTranslationChildren(index, node->record.side, node->record.termId);
+    SortChildren(*node);
+    return true;
+}
+
+void TResultTreeModel::AddTranslationChildren(const QModelIndex &node, int side, qint64 termId) {
+    const bool termTree = kind_ == TResultTreeKind::Term;
+    TTableCursor &cursor =
+        side == 1 ? (termTree ? data_.TermTranslat2DataSet() : data_.PhraseTranslat2Dataset())
+                  : (termTree ? data_.TermTranslat1DataSet() : data_.PhraseTranslat1Dataset());
+    const QString otherColumn = side == 1 ? QStringLiteral("Term1") : QStringLiteral("Term2");
+    const QString articleColumn =
+        side == 1 ? QStringLiteral("Article1") : QStringLiteral("Article2");
+    const TSmallSet selected = settings_.selectedDicts.load();
+
+    // The rows are read to the end before nodes are added: adding may make a view read
+    // texts, and the cursor's walk must not be disturbed.
+    std::vector<TNodeRecord> children;
+    try {
+        for (bool row = cursor.Seek(termId); row; row = cursor.Next()) {
+            const qint64 reference = cursor.Int(QStringLiteral("Reference"));
+            const qint64 profession = cursor.Int(QStringLiteral("Profession"));
+            if (TermFilter::IsForeignReference(side, reference)) continue;
+            if (!TermFilter::IsFieldSelected(selected, profession)) continue;
+            TNodeRecord child;
+            child.termId = static_cast<std::int32_t>(cursor.Int(otherColumn));
+            child.crossReference = reference > 0;
+            child.side = static_cast<std::uint8_t>(child.crossReference ? side : 1 - side);
+            child.subjectField = static_cast<std::int32_t>(profession);
+            child.translationId = static_cast<std::int32_t>(cursor.Int(QStringLiteral("ID")));
+            child.article = cursor.Text(articleColumn);
+            child.comment = cursor.Text(QStringLiteral("Comment"));
+            children.push_back(std::move(child));
+        }
+    } catch (...) {
+        cursor.EndRead();
+        throw;
+    }
+    cursor.EndRead();
+    for (const TNodeRecord &child : children) AddResultNode(node, child);
+    if (!children.empty()) emit translationLinesAdded(static_cast<int>(children.size()));
+}
+
+void TResultTreeModel::Clear() {
+    const TFlagScope change(changing_);
+    beginResetModel();
+    root_->children.clear();
+    endResetModel();
+}
+
+int TResultTreeModel::LevelOf(const TNode &node) const {
+    int level = -1;
+    for (const TNode *n = &node; n != root_.get() && n != nullptr; n = n->parent) ++level;
+    return level;
+}
+
+int TResultTreeModel::Level(const QModelIndex &node) const {
+    const TNode *n = NodeOf(node);
+    return n != nullptr ? LevelOf(*n) : -1;
+}
+
+QString TResultTreeModel::TextOf(const TNode &node) const {
+    const TNodeRecord &record = node.record;
+    if (record.termId == 0 || !data_.IsConnected()) return {};
+    TTableCursor &terms = record.side == 1 ? data_.Term2Recordset() : data_.Term1Recordset();
+    QString text;
+    try {
+        if (terms.Seek(record.termId)) text = terms.Text(QStringLiteral("Term"));
+    } catch (...) {
+        terms.EndRead();
+        throw;
+    }
+    terms.EndRead();
+    if (record.crossReference) text = CrossReferenceMark + QLatin1Char(' ') + text;
+    const bool showArticle =
+        settings_.inForce.Results().ShowArticles() && !record.article.isEmpty();
+    if (LevelOf(node) == 0) return showArticle ? text + Separator + record.article : text;
+    if (node.expanded) return text;
+    if (showArticle) text += Separator + record.article;
+    if (!record.comment.isEmpty()) text += Separator + record.comment;
+    return text;
+}
+
+QString TResultTreeModel::GetNodeText(const QModelIndex &node) const {
+    const TNode *n = NodeOf(node);
+    return n != nullptr ? TextOf(*n) : QString();
+}
+
+const TNodeRecord *TResultTreeModel::NodeRecord(const QModelIndex &node) const {
+    const TNode *n = NodeOf(node);
+    return n != nullptr ? &n->record : nullptr;
+}
+
+int TResultTreeModel::GetNodeSide(const QModelIndex &node) const {
+    const TNodeRecord *record = NodeRecord(node);
+    return record != nullptr ? record->side : 0;
+}
+
+int TResultTreeModel::GetNodeProfession(const QModelIndex &node) const {
+    const TNodeRecord *record = NodeRecord(node);
+    return record != nullptr ? record->subjectField : 1;
+}
+
+qint64 TResultTreeModel::GetNodeTermId(const QModelIndex &node) const {
+    const TNodeRecord *record = NodeRecord(node);
+    return record != nullptr ? record->termId : 0;
+}
+
+bool TResultTreeModel::IsExpanded(const QModelIndex &node) const {
+    const TNode *n = NodeOf(node);
+    return n != nullptr && n->expanded;
+}
+
+bool TResultTreeModel::SetExpanded(const QModelIndex &index, bool expanded) {
+    TNode *node = NodeOf(index);
+    if (node == nullptr) return false;
+    if (expanded && (!EnsureChildren(index) || node->children.empty())) return false;
+    if (node->expanded != expanded) {
+        node->expanded = expanded;
+        emit dataChanged(index, index);
+        emit expansionChanged(index, expanded);
+    }
+    return true;
+}
+
+void TResultTreeModel::ForEachNode(TNode &node, const std::function<void(TNode &)> &visit) {
+    for (const auto &child : node.children) {
+        visit(*child);
+        ForEachNode(*child, visit);
+    }
+}
+
+void TResultTreeModel::ExpandAllNodes() {
+    const TFlagScope guard(expandAllGuard_);
+    ForEachNode(*root_, [this](TNode &node) {
+        if (!node.children.empty()) SetExpanded(IndexOf(node), true);
+    });
+}
+
+void TResultTreeModel::CollapseAllNodes() {
+    ForEachNode(*root_, [this](TNode &node) { SetExpanded(IndexOf(node), false); });
+}
+
+int TResultTreeModel::CompareTexts(const QString &textA, int sideA, const QString &textB) const {
+    const bool referenceA = textA.startsWith(CrossReferenceMark);
+    const bool referenceB = textB.startsWith(CrossReferenceMark);
+    if (referenceA != referenceB) return referenceA ? -1 : 1;
+    const int language = sideA == 1 ? languages_.Lang2Id() : languages_.Lang1Id();
+    return CompareInLanguage(Languages::LocaleId(language), textA, textB);
+}
+
+int TResultTreeModel::CompareNodes(const QModelIndex &a, const QModelIndex &b) const {
+    return CompareTexts(GetNodeText(a), GetNodeSide(a), GetNodeText(b));
+}
+
+void TResultTreeModel::SortChildren(TNode &node) {
+    if (node.children.size() < 2) return;
+    // Texts first: reading one may fail, and the children must stay in place then.
+    std::vector<QString> texts;
+    for (const auto &child : node.children) texts.push_back(TextOf(*child));
+
+    const QPersistentModelIndex parentIndex = IndexOf(node);
+    const TFlagScope change(changing_);
+    emit layoutAboutToBeChanged({parentIndex}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<size_t> order(texts.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return CompareTexts(texts[a], node.children[a]->record.side, texts[b]) < 0;
+    });
+    std::vector<std::unique_ptr<TNode>> sorted;
+    for (const size_t i : order) {
+        node.children[i]->row = static_cast<int>(sorted.size());
+        sorted.push_back(std::move(node.children[i]));
+    }
+    node.children.swap(sorted);
+    QModelIndexList after;
+    for (const QModelIndex &index : before) after << IndexOf(*NodeOf(index));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({parentIndex}, QAbstractItemModel::VerticalSortHint);
+}

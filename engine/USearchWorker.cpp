@@ -1,0 +1,129 @@
+#include "engine/USearchWorker.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <utility>
+
+#include "engine/USearchWorkerGroup.h"
+
+namespace {
+
+constexpr int UpdateIntervalMs = 100;
+
+// Typing stays fluent while a lookup reads: the worker yields to the main thread.
+void LowerThisThreadsPriority() {
+    const id_t thread = static_cast<id_t>(gettid());
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, thread);
+    if (errno == 0) setpriority(PRIO_PROCESS, thread, nice + 1);
+}
+
+}  // namespace
+
+void ProcessEventsUntil(const std::function<bool()> &done) {
+    while (!done()) {
+        QCoreApplication::sendPostedEvents();
+        if (done()) return;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+TSearchWorker::TSearchWorker(TSearchWorkerGroup &group, QObject *parent)
+    : QObject(parent), group_(group) {
+    group_.Add(*this);
+    updateTimer_.setInterval(UpdateIntervalMs);
+    connect(&updateTimer_, &QTimer::timeout, this, &TSearchWorker::updated);
+}
+
+TSearchWorker::~TSearchWorker() {
+    ProcessEventsUntil([this] {
+        Stop();
+        return !running_;
+    });
+}
+
+void TSearchWorker::Start() {
+    if (running_) return;
+    group_.MemberStarting();
+    running_ = true;
+    stopRequested_ = false;
+    emit started();
+    updateTimer_.start();
+    thread_ = std::thread(&TSearchWorker::ThreadMain, this);
+}
+
+void TSearchWorker::ThreadMain() {
+    LowerThisThreadsPriority();
+    try {
+        if (body_) body_();
+    } catch (...) {
+        // An error that leaves the body ends the worker silently.
+    }
+    QMetaObject::invokeMethod(this, "BodyReturned", Qt::QueuedConnection);
+}
+
+void TSearchWorker::BodyReturned() {
+    thread_.join();
+    RunPosted();
+    updateTimer_.stop();
+    running_ = false;
+    group_.MemberEnded();
+    emit ended();
+}
+
+void TSearchWorker::HandOver(const std::function<void()> &call) {
+    if (StopRequested()) return;
+    {
+        const std::lock_guard lock(exchange_);
+        handOverCall_ = &call;
+        handOverError_ = nullptr;
+    }
+    QMetaObject::invokeMethod(this, "RunHandOver", Qt::BlockingQueuedConnection);
+    std::exception_ptr error;
+    {
+        const std::lock_guard lock(exchange_);
+        handOverCall_ = nullptr;
+        error = std::exchange(handOverError_, nullptr);
+    }
+    if (error) std::rethrow_exception(error);
+}
+
+void TSearchWorker::RunHandOver() {
+    RunPosted();
+    const std::function<void()> *call = nullptr;
+    {
+        const std::lock_guard lock(exchange_);
+        call = handOverCall_;
+    }
+    std::exception_ptr error;
+    try {
+        if (call != nullptr) (*call)();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    // Publishes what the call wrote before the worker reads on.
+    const std::lock_guard lock(exchange_);
+    handOverError_ = error;
+}
+
+void TSearchWorker::Post(std::function<void()> call) {
+    bool wake = false;
+    {
+        const std::lock_guard lock(exchange_);
+        wake = posted_.empty();
+        posted_.push_back(std::move(call));
+    }
+    if (wake) QMetaObject::invokeMethod(this, "RunPosted", Qt::QueuedConnection);
+}
+
+void TSearchWorker::RunPosted() {
+    std::vector<std::function<void()>> calls;
+    {
+        const std::lock_guard lock(exchange_);
+        calls.swap(posted_);
+    }
+    for (const auto &call : calls) call();
+}

@@ -1,0 +1,75 @@
+#pragma once
+#include <QObject>
+#include <QTimer>
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class TSearchWorkerGroup;
+
+// Waits on the main thread, processing events, until done() holds (a worker has ended, for
+// instance). Events already queued are delivered first: a hand-over may be queued behind the
+// very event that waits, where a plain nested processEvents would not deliver it.
+void ProcessEventsUntil(const std::function<bool()> &done);
+
+// One search worker (the term worker, the phrase worker). Each Start runs the body once on a
+// thread of its own, below normal priority. Announced on the main thread: started before the
+// body runs (after the group's start when it is the group's first member), updated every
+// 100 ms while it runs, ended after the body has returned (after the group's end when it was
+// the last member). The body reaches the main thread only through HandOver and Post.
+//
+// Everything the body shares with the main thread passes a std::mutex or an atomic, and the
+// thread is joined before the end is announced, so the exchange is visible to ThreadSanitizer
+// although Qt's own locks are not.
+class TSearchWorker : public QObject {
+    Q_OBJECT
+public:
+    explicit TSearchWorker(TSearchWorkerGroup &group, QObject *parent = nullptr);
+    // Stops a running body and waits for it, processing events.
+    ~TSearchWorker() override;
+
+    // The work of one run; exceptions that leave it are dropped.
+    void SetBody(std::function<void()> body) { body_ = std::move(body); }
+
+    // Main thread. Starting a running worker does nothing.
+    void Start();
+    void Stop() { stopRequested_ = true; }
+    // True from Start until the end has been announced. Main thread.
+    bool IsRunning() const { return running_; }
+    // Any thread.
+    bool StopRequested() const { return stopRequested_.load(); }
+
+    // Body: runs call on the main thread and returns when it has returned; rethrows what it
+    // threw. Returns at once, doing nothing, when a stop was requested.
+    void HandOver(const std::function<void()> &call);
+    // Body: queues call for the main thread without waiting. Queued calls run in order,
+    // before any later hand-over and before the end is announced.
+    void Post(std::function<void()> call);
+
+signals:
+    void started();
+    void updated();
+    void ended();
+
+private:
+    // Invoked by name from the worker thread: no functor object crosses the threads.
+    Q_INVOKABLE void RunHandOver();
+    Q_INVOKABLE void RunPosted();
+    Q_INVOKABLE void BodyReturned();
+    void ThreadMain();
+
+    TSearchWorkerGroup &group_;
+    std::function<void()> body_;
+    bool running_ = false;
+    std::atomic<bool> stopRequested_{false};
+    std::thread thread_;
+    QTimer updateTimer_;
+
+    std::mutex exchange_;
+    const std::function<void()> *handOverCall_ = nullptr;
+    std::exception_ptr handOverError_;
+    std::vector<std::function<void()>> posted_;
+};

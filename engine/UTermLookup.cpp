@@ -1,0 +1,151 @@
+#include "engine/UTermLookup.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/UCollation.h"
+#include "engine/UStopInterrupt.h"
+#include "engine/UTermFilter.h"
+#include "engine/UTextRules.h"
+
+namespace {
+
+// Rounds to the nearest integer, halves to the even neighbour.
+int RoundedShare(int part, int whole) {
+    return static_cast<int>(std::nearbyint(255.0 * part / whole));
+}
+
+}  // namespace
+
+TTermLookup::TTermLookup(TWorkerCursors &cursors, const TLookupSettings &settings,
+                         TTermLookupSink &sink)
+    : cursors_(cursors), settings_(settings), sink_(sink), batch_(sink) {}
+
+void TTermLookup::Execute(const TSearchSnapshot &snapshot, std::uint32_t localeId) {
+    localeId_ = localeId;
+    direction_ = snapshot.direction;
+    searchKind_ = snapshot.searchKind;
+    pending_.clear();
+    found_ = false;
+    firstMatchTintPending_ = true;
+    sink_.Tint(TTreeTint::Window());
+
+    QString error;
+    try {
+        const TStopInterrupt interrupt(cursors_.connection, sink_);
+        Run(snapshot);
+    } catch (const TDatabaseError &failure) {
+        if (!TStopInterrupt::IsInterruption(failure)) error = failure.Message();
+    } catch (const std::exception &failure) {
+        error = QString::fromUtf8(failure.what());
+    }
+    // Terms that left the pending group before the error still reach the tree.
+    try {
+        batch_.Flush();
+    } catch (const std::exception &failure) {
+        if (error.isEmpty()) error = QString::fromUtf8(failure.what());
+    }
+    cursors_.connection.ResetStatements();
+    if (!error.isEmpty()) sink_.ReportError(error);
+}
+
+void TTermLookup::Run(const TSearchSnapshot &snapshot) {
+    QString current = snapshot.text;
+    const int initialLength = TermQuery::CharacterCount(current);
+    int cuts = 0;
+    while (!found_ && !current.isEmpty() && !sink_.StopRequested()) {
+        const bool sort = settings_.sort.load();
+        if (searchKind_ == SearchKindBeginning) {
+            const TTermStatement statement = TermQuery::RangeStatement(direction_, current, sort);
+            sink_.SetEffectiveText(statement.effectiveText);
+            ReadRows(statement, current, false);
+        } else if (searchKind_ == SearchKindAny) {
+            const TTermStatement statement = TermQuery::PatternStatement(direction_, current, sort);
+            sink_.SetEffectiveText(statement.effectiveText);
+            found_ = true;
+            // A pattern without pieces finds nothing rather than everything or an error.
+            if (!statement.sql.isEmpty()) ReadRows(statement, current, true);
+        }
+        HandOverPendingGroup();
+        batch_.Flush();
+        if (found_ || sink_.StopRequested() || snapshot.wordRoot == WordRootOff) break;
+        const int t = RoundedShare(cuts, initialLength);
+        sink_.Tint(TTreeTint::Rgb(255, 255 - t, 255 - t));
+        ++cuts;
+        current = snapshot.wordRoot == WordRootLeft ? TermQuery::WithoutLastCharacter(current)
+                                                    : TermQuery::WithoutFirstCharacter(current);
+    }
+}
+
+void TTermLookup::ReadRows(const TTermStatement &statement, const QString &currentText,
+                           bool showBusy) {
+    TStatement &query = cursors_.connection.Prepare(statement.sql);
+    for (int i = 0; i < statement.values.size(); ++i) query.Bind(i + 1, statement.values[i]);
+    TTableCursor &translations = cursors_.Translat(direction_);
+    for (bool row = StepShowingBusy(query, showBusy); row && !sink_.StopRequested();
+         row = query.Step()) {
+        const qint64 id = query.Int(1);
+        const QString text = query.Text(0);
+        // The index range also holds neighbours that differ in an accent ("cart" for "ča").
+        const bool begins = searchKind_ != SearchKindBeginning ||
+                            TermQuery::BeginsWithIgnoringCase(text, currentText);
+        if (begins &&
+            TermPassesFilter(id, direction_, translations, settings_.selectedDicts.load())) {
+            found_ = true;
+            CollectTerm(id, text);
+            if (searchKind_ == SearchKindBeginning) TintFirstMatch(currentText, text);
+        }
+        batch_.Poll();
+    }
+}
+
+bool TTermLookup::StepShowingBusy(TStatement &query, bool showBusy) {
+    if (!showBusy) return query.Step();
+    sink_.SetBusy(true);
+    try {
+        const bool row = query.Step();
+        sink_.SetBusy(false);
+        return row;
+    } catch (...) {
+        sink_.SetBusy(false);
+        throw;
+    }
+}
+
+void TTermLookup::TintFirstMatch(const QString &currentText, const QString &termText) {
+    if (!firstMatchTintPending_) return;
+    firstMatchTintPending_ = false;
+    const int searched = TermQuery::CharacterCount(currentText);
+    const int term = TermQuery::CharacterCount(termText);
+    if (searched < term) sink_.Tint(TTreeTint::Rgb(255, 255, RoundedShare(searched, term)));
+}
+
+void TTermLookup::CollectTerm(qint64 id, const QString &text) {
+    if (!pending_.empty() && TextRules::CompareIgnoringCase(text, pending_.front().text) != 0) {
+        HandOverPendingGroup();
+    }
+    if (pending_.size() >= MaxPendingGroup) {
+        throw std::length_error(
+            QStringLiteral("Příliš mnoho stejně psaných výrazů „%1“ (nejvýše %2).")
+                .arg(text)
+                .arg(MaxPendingGroup)
+                .toStdString());
+    }
+    pending_.push_back({text, id});
+}
+
+void TTermLookup::HandOverPendingGroup() {
+    // Exchange sort: each position takes the smallest of the rest, by the language's collation.
+    for (size_t i = 0; i + 1 < pending_.size(); ++i) {
+        for (size_t j = i + 1; j < pending_.size(); ++j) {
+            if (CompareInLanguage(localeId_, pending_[i].text, pending_[j].text) == 1) {
+                std::swap(pending_[i], pending_[j]);
+            }
+        }
+    }
+    for (const TPendingTerm &term : pending_) {
+        if (sink_.StopRequested()) break;
+        if (term.id > 0) batch_.Add(term.id);
+    }
+    pending_.clear();
+}

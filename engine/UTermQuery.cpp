@@ -1,0 +1,84 @@
+#include "engine/UTermQuery.h"
+
+#include "engine/UTextRules.h"
+
+namespace TermQuery {
+
+namespace {
+
+const QString CyrillicYa = QStringLiteral("\u044F");
+
+QString TermTable(int direction) {
+    return direction == 1 ? QStringLiteral("Term2") : QStringLiteral("Term1");
+}
+
+QString OrderBy(bool sort) {
+    return sort ? QStringLiteral(" ORDER BY Term") : QString();
+}
+
+}  // namespace
+
+TTermStatement RangeStatement(int direction, const QString &text, bool sort) {
+    TTermStatement statement;
+    statement.sql = QStringLiteral("SELECT Term, ID FROM %1 WHERE Term >= ?1 AND Term <= ?2")
+                        .arg(TermTable(direction)) +
+                    OrderBy(sort);
+    statement.values = {text, text + CyrillicYa};
+    statement.effectiveText = text;
+    return statement;
+}
+
+TTermStatement PatternStatement(int direction, const QString &text, bool sort) {
+    TTermStatement statement;
+    statement.effectiveText = PatternText(text);
+    const QStringList pieces = PatternPieces(statement.effectiveText);
+    if (pieces.isEmpty()) return statement;
+    QStringList conditions;
+    for (int i = 0; i < pieces.size(); ++i) {
+        conditions << QStringLiteral("Term LIKE ?%1").arg(i + 1);
+        statement.values << QLatin1Char('%') + pieces[i] + QLatin1Char('%');
+    }
+    statement.sql = QStringLiteral("SELECT Term, ID FROM %1 WHERE ").arg(TermTable(direction)) +
+                    conditions.join(QStringLiteral(" AND ")) + OrderBy(sort);
+    return statement;
+}
+
+QString PatternText(const QString &text) {
+    QString pattern = text;
+    pattern.replace(QLatin1Char('*'), QLatin1Char('%'));
+    pattern.replace(QLatin1Char('?'), QLatin1Char('_'));
+    pattern.remove(QLatin1Char('"'));
+    return pattern;
+}
+
+QStringList PatternPieces(const QString &patternText) {
+    if (patternText.isEmpty()) return {};
+    return patternText.split(QLatin1Char('+'));
+}
+
+bool BeginsWithIgnoringCase(QStringView term, QStringView text) {
+    return TextRules::FoldCase(term).startsWith(TextRules::FoldCase(text));
+}
+
+int CharacterCount(QStringView text) {
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())) ++count;
+    }
+    return count;
+}
+
+QString WithoutLastCharacter(const QString &text) {
+    if (text.isEmpty()) return text;
+    const qsizetype last = text.size() - 1;
+    const bool pair = last > 0 && text[last].isLowSurrogate() && text[last - 1].isHighSurrogate();
+    return text.left(pair ? last - 1 : last);
+}
+
+QString WithoutFirstCharacter(const QString &text) {
+    if (text.isEmpty()) return text;
+    const bool pair = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate();
+    return text.mid(pair ? 2 : 1);
+}
+
+}  // namespace TermQuery

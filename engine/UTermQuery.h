@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The statement of one term lookup attempt: constant SQL for the direction's term table and
+// the values bound to ?1, ?2, ... in order. Rows are (Term, ID).
+struct TTermStatement {
+    QString sql;
+    QStringList values;
+    // What this statement searches for; the term tree highlights it.
+    QString effectiveText;
+};
+
+namespace TermQuery {
+
+// Every term that begins with the text, case ignored: the index range from the text to the
+// text followed by "я", which sorts after the letters of every language in use. The range
+// also yields neighbours such as "cart" for "ča"; BeginsWithIgnoringCase drops them.
+TTermStatement RangeStatement(int direction, const QString &text, bool sort);
+
+// Terms that contain every piece of the pattern. sql is empty when the pattern leaves no
+// piece (only double quotes): such a lookup finds nothing.
+TTermStatement PatternStatement(int direction, const QString &text, bool sort);
+
+// The pattern in LIKE terms: "*" becomes "%", "?" becomes "_", double quotes are removed.
+QString PatternText(const QString &text);
+// The pattern's pieces, split at "+"; an empty pattern has none.
+QStringList PatternPieces(const QString &patternText);
+
+// Whether the term begins with the text under ICU case folding (č is never c).
+bool BeginsWithIgnoringCase(QStringView term, QStringView text);
+
+// Characters are Unicode code points: a surrogate pair counts, and is dropped, as one.
+int CharacterCount(QStringView text);
+QString WithoutLastCharacter(const QString &text);
+QString WithoutFirstCharacter(const QString &text);
+
+}  // namespace TermQuery

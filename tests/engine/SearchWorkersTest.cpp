@@ -1,0 +1,302 @@
+#include <gmock/gmock.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <functional>
+#include <future>
+
+#include "engine/USearchWorker.h"
+#include "engine/USearchWorkerGroup.h"
+#include "engine/UTreeRefresh.h"
+#include "tests/support/TLookupDriver.h"
+#include "tests/support/Utf8.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+void WaitUntilIdle(const TSearchWorkerGroup &group) {
+    ProcessEventsUntil([&group] { return !group.IsRunning(); });
+}
+
+class SearchWorkerTest : public testing::Test {
+protected:
+    TSearchWorkerGroup group_;
+    TSearchWorker first_{group_};
+    TSearchWorker second_{group_};
+    QStringList events_;
+};
+
+TEST_F(SearchWorkerTest, GroupAnnouncementsFrameTheMembersOwn) {
+    std::promise<void> firstEnded;
+    std::shared_future<void> firstHasEnded = firstEnded.get_future().share();
+    // The first member starts the second from a hand-over, as the first find starts the
+    // phrase lookup; the second ends last.
+    first_.SetBody([this] { first_.HandOver([this] { second_.Start(); }); });
+    second_.SetBody([firstHasEnded] { firstHasEnded.wait(); });
+    QObject::connect(&group_, &TSearchWorkerGroup::started,
+                     [this] { events_ << U("group started"); });
+    QObject::connect(&group_, &TSearchWorkerGroup::ended, [this] { events_ << U("group ended"); });
+    QObject::connect(&first_, &TSearchWorker::started, [this] { events_ << U("first started"); });
+    QObject::connect(&second_, &TSearchWorker::started, [this] { events_ << U("second started"); });
+    QObject::connect(&first_, &TSearchWorker::ended, [&] {
+        events_ << U("first ended");
+        firstEnded.set_value();
+    });
+    QObject::connect(&second_, &TSearchWorker::ended, [this] { events_ << U("second ended"); });
+
+    first_.Start();
+    EXPECT_TRUE(group_.IsRunning());
+    WaitUntilIdle(group_);
+
+    EXPECT_THAT(events_, ElementsAre(U("group started"), U("first started"), U("second started"),
+                                     U("first ended"), U("group ended"), U("second ended")));
+    EXPECT_FALSE(first_.IsRunning());
+    EXPECT_EQ(group_.RunningCount(), 0);
+}
+
+TEST_F(SearchWorkerTest, HandOverReturnsAtOnceOnceStopped) {
+    int added = 0;
+    int attempts = 0;
+    first_.SetBody([&] {
+        for (attempts = 0; attempts < 1000; ++attempts) {
+            first_.HandOver([&] {
+                if (++added == 3) group_.Stop();
+            });
+        }
+    });
+    first_.Start();
+    WaitUntilIdle(group_);
+    EXPECT_EQ(added, 3);
+    EXPECT_EQ(attempts, 1000);
+}
+
+TEST_F(SearchWorkerTest, PostedCallsRunInOrderBeforeTheEnd) {
+    std::vector<int> received;
+    first_.SetBody([&] {
+        for (int i = 0; i < 200; ++i) first_.Post([&received, i] { received.push_back(i); });
+    });
+    size_t receivedAtEnd = 0;
+    QObject::connect(&first_, &TSearchWorker::ended, [&] { receivedAtEnd = received.size(); });
+    first_.Start();
+    WaitUntilIdle(group_);
+    ASSERT_EQ(receivedAtEnd, 200u);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(received[static_cast<size_t>(i)], i);
+}
+
+TEST_F(SearchWorkerTest, AnErrorOnTheMainThreadReachesTheBodyAndAnEscapingOneIsDropped) {
+    QString caught;
+    first_.SetBody([&] {
+        try {
+            first_.HandOver([] { throw TDatabaseError(1, U("disk I/O error")); });
+        } catch (const TDatabaseError &error) {
+            caught = error.Message();
+        }
+        throw std::runtime_error("leaves the body");
+    });
+    QSignalSpy ended(&first_, &TSearchWorker::ended);
+    first_.Start();
+    WaitUntilIdle(group_);
+    EXPECT_EQ(caught, U("disk I/O error"));
+    EXPECT_EQ(ended.count(), 1);
+}
+
+TEST_F(SearchWorkerTest, StartingARunningWorkerDoesNothing) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    int runs = 0;
+    first_.SetBody([&runs, released] {
+        ++runs;
+        released.wait();
+    });
+    QSignalSpy started(&first_, &TSearchWorker::started);
+    first_.Start();
+    first_.Start();
+    release.set_value();
+    WaitUntilIdle(group_);
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(SearchWorkerTest, DestroyingARunningWorkerStopsAndWaitsForIt) {
+    bool sawStop = false;
+    {
+        TSearchWorkerGroup group;
+        TSearchWorker worker(group);
+        worker.SetBody([&] {
+            while (!worker.StopRequested()) worker.HandOver([] {});
+            sawStop = true;
+        });
+        worker.Start();
+    }
+    EXPECT_TRUE(sawStop);
+}
+
+TEST(TreeRefresh, HoldsPaintingBackAfterTheFirstScreenfulOnlyWhenAllowed) {
+    TTreeRefresh refresh;
+    QSignalSpy held(&refresh, &TTreeRefresh::heldChanged);
+    QSignalSpy repaints(&refresh, &TTreeRefresh::repaintRequested);
+    refresh.SetVisibleRows(3);
+    refresh.StartLookup();
+    EXPECT_EQ(refresh.Threshold(), 5);
+
+    refresh.Progress(10, false);  // UpdateTree on, or a pattern lookup
+    refresh.Progress(4, true);    // fewer than a screenful
+    EXPECT_FALSE(refresh.IsHeld());
+    EXPECT_EQ(repaints.count(), 0);
+
+    refresh.Progress(5, true);
+    EXPECT_TRUE(refresh.IsHeld());
+    EXPECT_FALSE(refresh.FirstScreen());
+    EXPECT_EQ(repaints.count(), 1);
+    refresh.Progress(50, true);
+    EXPECT_EQ(repaints.count(), 1);
+
+    refresh.Finish();
+    EXPECT_FALSE(refresh.IsHeld());
+    EXPECT_EQ(repaints.count(), 2);
+    EXPECT_EQ(held.count(), 2);
+}
+
+// The lookup as the program runs it: both workers, their own connections, the trees.
+class LookupWorkersTest : public testing::Test {
+protected:
+    void AddWords(int count) {
+        TTransaction transaction(dict_.Connection());
+        for (int i = 0; i < count; ++i) {
+            const QString number = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
+            dict_.AddPair(U("word") + number, U("slovo") + number);
+        }
+        transaction.Commit();
+    }
+    TTestDictionary dict_;
+};
+
+TEST_F(LookupWorkersTest, SearchFillsTheTermTreeAndEndsWithItsCaption) {
+    dict_.AddPair(U("dog"), U("pes"));
+    dict_.AddPair(U("dogma"), U("dogma"));
+    dict_.AddPair(U("cat"), U("kočka"));
+    TLookupDriver driver(dict_);
+    QSignalSpy searching(&driver.Lookup(), &TLookup::searchingChanged);
+
+    driver.Search(U("dog"));
+
+    EXPECT_THAT(ChildTexts(driver.Terms()), ElementsAre(U("dog"), U("dogma")));
+    EXPECT_EQ(driver.Lookup().TermCaption(), U("Výrazy: 2"));
+    EXPECT_EQ(driver.Lookup().EffectiveSearchText(), U("dog"));
+    EXPECT_EQ(driver.Lookup().Params().termsAdded, 2);
+    EXPECT_EQ(driver.ui.statuses.mid(driver.ui.statuses.size() - 2),
+              QStringList({U("Probíhá vyhledávání..."), QString()}));
+    ASSERT_EQ(searching.count(), 2);
+    EXPECT_TRUE(searching[0][0].toBool());
+    EXPECT_FALSE(searching[1][0].toBool());
+    EXPECT_FALSE(driver.engine.IsSearching());
+}
+
+TEST_F(LookupWorkersTest, ALookupThatFindsNothingShowsZero) {
+    dict_.AddPair(U("dog"), U("pes"));
+    TLookupDriver driver(dict_);
+    driver.Search(U("xyz"));
+    EXPECT_THAT(ChildTexts(driver.Terms()), IsEmpty());
+    EXPECT_EQ(driver.Lookup().TermCaption(), U("Výrazy: 0"));
+}
+
+TEST_F(LookupWorkersTest, StopDuringHandOversKeepsWhatWasAdded) {
+    AddWords(2000);
+    TLookupDriver driver(dict_);
+    bool stopQueued = false;
+    QObject::connect(
+        &driver.Terms(), &QAbstractItemModel::rowsInserted, [&](const QModelIndex &parent) {
+            if (parent.isValid() || stopQueued) return;
+            stopQueued = true;
+            QMetaObject::invokeMethod(
+                &driver.engine, [&] { driver.engine.StopSearch(); }, Qt::QueuedConnection);
+        });
+
+    driver.Search(U("word"));
+
+    const int kept = driver.Terms().rowCount();
+    EXPECT_GE(kept, 1);
+    EXPECT_LT(kept, 2000);
+    EXPECT_EQ(driver.Lookup().Params().termsAdded, kept);
+    EXPECT_EQ(driver.Lookup().TermCaption(), QStringLiteral("Výrazy: %1").arg(kept));
+    EXPECT_FALSE(driver.engine.IsSearching());
+}
+
+TEST_F(LookupWorkersTest, TwoHundredStartsAndStopsLeaveNoWorkerBehind) {
+    AddWords(300);
+    dict_.AddKeyword(1, 1, 2);  // word0000 occurs in the phrase word0001
+    TLookupDriver driver(dict_);
+    int stoppedWithTerms = 0;
+    for (int cycle = 0; cycle < 200; ++cycle) {
+        driver.engine.StartSearch(U("word"));
+        // Stops at once, after one round of events, during the term hand-overs, and while
+        // the phrase worker runs.
+        switch (cycle % 4) {
+            case 1:
+                QCoreApplication::processEvents();
+                break;
+            case 2:
+                ProcessEventsUntil(
+                    [&] { return driver.Terms().rowCount() > 0 || !driver.engine.IsSearching(); });
+                break;
+            case 3:
+                ProcessEventsUntil([&] {
+                    return driver.Phrases().rowCount() > 0 || !driver.engine.IsSearching();
+                });
+                break;
+        }
+        driver.engine.StopSearch();
+        ASSERT_FALSE(driver.engine.IsSearching()) << cycle;
+        stoppedWithTerms += driver.Terms().rowCount() > 0 ? 1 : 0;
+    }
+    EXPECT_GE(stoppedWithTerms, 100);
+    driver.Search(U("word01"));
+    EXPECT_EQ(driver.Terms().rowCount(), 100);
+}
+
+TEST_F(LookupWorkersTest, ClosingTheDictionaryStopsTheSearchFirst) {
+    AddWords(500);
+    TLookupDriver driver(dict_);
+    driver.engine.StartSearch(U("word"));
+    driver.engine.CloseDictionary();
+    EXPECT_FALSE(driver.engine.IsSearching());
+    EXPECT_FALSE(driver.engine.Data().TermWorkerConnection().IsOpen());
+
+    driver.engine.OpenDictionary(false);
+    driver.Search(U("word0499"));
+    EXPECT_THAT(ChildTexts(driver.Terms()), ElementsAre(U("word0499")));
+}
+
+TEST_F(LookupWorkersTest, ChangingTheDirectionStopsTheSearchAndEmptiesTheTrees) {
+    AddWords(500);
+    TLookupDriver driver(dict_);
+    QSignalSpy caption(&driver.engine.Languages(), &TLanguagePair::windowCaptionChanged);
+    driver.engine.StartSearch(U("word"));
+    driver.engine.SetDirection(1);
+    EXPECT_FALSE(driver.engine.IsSearching());
+    EXPECT_EQ(driver.engine.Direction(), 1);
+    EXPECT_EQ(driver.Terms().rowCount(), 0);
+    EXPECT_EQ(driver.Phrases().rowCount(), 0);
+    EXPECT_EQ(driver.Lookup().TermCaption(), U("Výrazy: "));
+    EXPECT_EQ(caption.count(), 1);
+
+    driver.Search(U("slovo"));
+    EXPECT_EQ(driver.Terms().rowCount(), 500);
+    EXPECT_EQ(driver.Terms().GetNodeSide(driver.Terms().index(0, 0)), 1);
+}
+
+TEST_F(LookupWorkersTest, TermLookupErrorsGoToTheDiagnosticsLog) {
+    dict_.AddPair(U("dog"), U("pes"));
+    TLookupDriver driver(dict_);
+    QSignalSpy lines(&driver.Lookup(), &TLookup::diagnosticLine);
+    dict_.Execute(U("DROP INDEX Translation_Term1"));
+    driver.Search(U("dog"));
+    ASSERT_EQ(lines.count(), 1);
+    EXPECT_TRUE(lines[0][0].toString().contains(U("Translation_Term1")));
+    EXPECT_TRUE(driver.ui.messages.empty());
+    EXPECT_EQ(driver.Lookup().TermCaption(), U("Výrazy: 0"));
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include "engine/UTermLookup.h"
+#include "tests/support/TTestDictionary.h"
+#include "tests/support/Utf8.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+// Stands for the main thread: records what the lookup hands over and asks for.
+class TRecordingTermSink : public TTermLookupSink {
+public:
+    bool StopRequested() const override { return stop; }
+    void HandOver(const std::vector<qint64> &ids) override {
+        handedOver.insert(handedOver.end(), ids.begin(), ids.end());
+    }
+    void Tint(const TTreeTint &tint) override {
+        tints.push_back(tint);
+        if (stopAtRetryTint && !tint.windowColour) stop = true;
+    }
+    void SetEffectiveText(const QString &text) override { effectiveTexts << text; }
+    void SetBusy(bool busy) override { busyChanges.push_back(busy); }
+    void ReportError(const QString &message) override { errors << message; }
+
+    bool stop = false;
+    bool stopAtRetryTint = false;
+    std::vector<qint64> handedOver;
+    std::vector<TTreeTint> tints;
+    QStringList effectiveTexts;
+    std::vector<bool> busyChanges;
+    QStringList errors;
+};
+
+// Runs the term lookup on the test's thread, through a read-only connection of its own as
+// the term worker does.
+class TermLookupTest : public testing::Test {
+protected:
+    QStringList Lookup(const QString &text, int kind, int wordRoot = WordRootOff,
+                       int direction = 0) {
+        TConnection connection;
+        connection.Open(DatabaseUri(dict_.Path(), TOpenMode::ReadOnly));
+        TWorkerCursors cursors(connection);
+        TTermLookup lookup(cursors, settings_, sink_);
+        lookup.Execute({text, direction, kind, wordRoot}, direction == 0 ? 1033 : 1029);
+        return TextsOf(sink_.handedOver, direction);
+    }
+    QStringList TextsOf(const std::vector<qint64> &ids, int direction) {
+        QStringList texts;
+        for (const qint64 id : ids) {
+            TStatement &s = dict_.Connection().Prepare(
+                direction == 0 ? U("SELECT Term FROM Term1 WHERE ID = ?1")
+                               : U("SELECT Term FROM Term2 WHERE ID = ?1"));
+            s.Bind(1, id);
+            texts << (s.Step() ? s.Text(0) : QString());
+        }
+        return texts;
+    }
+    void Pairs(std::initializer_list<const char *> firstLanguageTerms, int field = 1) {
+        for (const char *term : firstLanguageTerms) dict_.AddPair(U(term), U("x"), field);
+    }
+
+    TTestDictionary dict_;
+    TSettings settingsInForce_;
+    TLookupSettings settings_{settingsInForce_};
+    TRecordingTermSink sink_;
+};
+
+TEST_F(TermLookupTest, StandardSearchFindsTermsThatBeginWithTheTextInAnyCase) {
+    Pairs({"Ábel", "ABC", "abacus", "Abbey", "ab", "abяz", "a", "cab"});
+    EXPECT_THAT(Lookup(U("ab"), SearchKindBeginning),
+                ElementsAre(U("ab"), U("abacus"), U("Abbey"), U("ABC")));
+    EXPECT_THAT(sink_.effectiveTexts, ElementsAre(U("ab")));
+    EXPECT_THAT(sink_.errors, IsEmpty());
+}
+
+TEST_F(TermLookupTest, AccentedLettersAreNotTheirPlainNeighbours) {
+    for (const char *czech : {"cart", "čaj", "Čas", "cesta"}) dict_.AddPair(U("x"), U(czech));
+    EXPECT_THAT(Lookup(U("ča"), SearchKindBeginning, WordRootOff, 1),
+                ElementsAre(U("čaj"), U("Čas")));
+}
+
+TEST_F(TermLookupTest, PatternsNeedEveryPieceAnywhereInTheTerm) {
+    Pairs({"house", "horse", "hose", "door of the house", "house door", "book", "bank", "bag"});
+    struct Case {
+        const char *pattern;
+        std::vector<const char *> found;
+    };
+    for (const Case &c : std::initializer_list<Case>{
+             {"house+door", {"door of the house", "house door"}},
+             {"ho?se", {"door of the house", "horse", "house", "house door"}},
+             {"b*k", {"bank", "book"}},
+             {"\"\"", {}},
+         }) {
+        sink_ = {};
+        QStringList expected;
+        for (const char *term : c.found) expected << U(term);
+        EXPECT_EQ(Lookup(U(c.pattern), SearchKindAny, WordRootLeft), expected) << c.pattern;
+        // A pattern is never shortened, and a pattern without pieces is no error.
+        EXPECT_EQ(sink_.effectiveTexts.size(), 1) << c.pattern;
+        EXPECT_THAT(sink_.tints, ElementsAre(TTreeTint::Window())) << c.pattern;
+        EXPECT_THAT(sink_.errors, IsEmpty()) << c.pattern;
+    }
+}
+
+TEST_F(TermLookupTest, PatternStatementShowsTheBusyPointerWhileItOpens) {
+    Pairs({"book"});
+    Lookup(U("b*k"), SearchKindAny);
+    EXPECT_THAT(sink_.busyChanges, ElementsAre(true, false));
+}
+
+TEST_F(TermLookupTest, DoubleQuoteInAStandardSearchIsSearchedForLiterally) {
+    Pairs({"a\"b", "ab"});
+    EXPECT_THAT(Lookup(U("a\"b"), SearchKindBeginning), ElementsAre(U("a\"b")));
+    EXPECT_THAT(sink_.errors, IsEmpty());
+}
+
+TEST_F(TermLookupTest, WholeFieldKindFindsNothingAndShortensWithoutStatements) {
+    Pairs({"abc"});
+    EXPECT_THAT(Lookup(U("abc"), SearchKindEntire, WordRootLeft), IsEmpty());
+    EXPECT_THAT(sink_.effectiveTexts, IsEmpty());
+    EXPECT_THAT(sink_.tints,
+                ElementsAre(TTreeTint::Window(), TTreeTint::Rgb(255, 255, 255),
+                            TTreeTint::Rgb(255, 170, 170), TTreeTint::Rgb(255, 85, 85)));
+}
+
+TEST_F(TermLookupTest, WordRootRetriesWithAShorterTextAndTurnsPinker) {
+    Pairs({"household"});
+    EXPECT_THAT(Lookup(U("housexyz"), SearchKindBeginning, WordRootLeft),
+                ElementsAre(U("household")));
+    EXPECT_THAT(sink_.effectiveTexts,
+                ElementsAre(U("housexyz"), U("housexy"), U("housex"), U("house")));
+    // White at the first retry, pinker after; then the first match's tint: 5 of 9 characters.
+    EXPECT_THAT(sink_.tints,
+                ElementsAre(TTreeTint::Window(), TTreeTint::Rgb(255, 255, 255),
+                            TTreeTint::Rgb(255, 223, 223), TTreeTint::Rgb(255, 191, 191),
+                            TTreeTint::Rgb(255, 255, 142)));
+}
+
+TEST_F(TermLookupTest, WordRootRightDropsTheFirstCharacter) {
+    Pairs({"house"});
+    EXPECT_THAT(Lookup(U("xhouse"), SearchKindBeginning, WordRootRight), ElementsAre(U("house")));
+    EXPECT_THAT(sink_.effectiveTexts, ElementsAre(U("xhouse"), U("house")));
+}
+
+TEST_F(TermLookupTest, StopDuringARetryEndsTheLookupBeforeTheNextStatement) {
+    Pairs({"house"});
+    sink_.stopAtRetryTint = true;
+    sink_.tints.clear();
+    EXPECT_THAT(Lookup(U("houses"), SearchKindBeginning, WordRootLeft), IsEmpty());
+    EXPECT_THAT(sink_.effectiveTexts, ElementsAre(U("houses")));
+}
+
+TEST_F(TermLookupTest, EqualSpellingsAreOrderedByTheLanguagesCollation) {
+    // Arrival order is insertion order for equal keys; the collation puts lower case first.
+    Pairs({"Bank", "bank", "mark", "Mark"});
+    EXPECT_THAT(Lookup(U("bank"), SearchKindBeginning), ElementsAre(U("bank"), U("Bank")));
+    sink_ = {};
+    EXPECT_THAT(Lookup(U("mark"), SearchKindBeginning), ElementsAre(U("mark"), U("Mark")));
+}
+
+TEST_F(TermLookupTest, OnlyPairsOfTheSearchedLanguageInSelectedFieldsCount) {
+    const qint64 seen = dict_.AddTerm(1, U("term one"));
+    const qint64 other = dict_.AddTerm(1, U("term two"));
+    const qint64 user = dict_.AddTerm(1, U("term user"));
+    const qint64 czech = dict_.AddTerm(2, U("x"));
+    const qint64 czech2 = dict_.AddTerm(2, U("y"));
+    dict_.AddTranslation({.reference = 0, .term1 = seen, .term2 = czech, .field = 3});
+    // A cross-reference between two second-language terms whose first ID happens to equal
+    // a first-language term's.
+    dict_.AddTranslation({.reference = 2, .term1 = other, .term2 = czech2, .field = 3});
+    dict_.AddTranslation({.reference = 0, .term1 = user, .term2 = czech, .field = 0});
+
+    EXPECT_THAT(Lookup(U("term"), SearchKindBeginning), ElementsAre(U("term one"), U("term user")));
+    sink_ = {};
+    settings_.selectedDicts = TextToSet(U("3"));
+    EXPECT_THAT(Lookup(U("term"), SearchKindBeginning), ElementsAre(U("term one")));
+}
+
+TEST_F(TermLookupTest, TooManyEqualSpellingsEndTheLookupWithAnError) {
+    Pairs({"sama"});
+    TTransaction transaction(dict_.Connection());
+    for (int i = 0; i < 102; ++i) Pairs({i % 2 ? "same" : "SAME"});
+    transaction.Commit();
+    EXPECT_THAT(Lookup(U("sam"), SearchKindBeginning), ElementsAre(U("sama")));
+    ASSERT_EQ(sink_.errors.size(), 1);
+    EXPECT_THAT(sink_.errors[0].toStdString(), HasSubstr("101"));
+}
+
+TEST_F(TermLookupTest, AHundredAndOneEqualSpellingsAreStillHandedOver) {
+    TTransaction transaction(dict_.Connection());
+    for (int i = 0; i < 101; ++i) Pairs({"same"});
+    transaction.Commit();
+    EXPECT_EQ(Lookup(U("same"), SearchKindBeginning).size(), 101);
+    EXPECT_THAT(sink_.errors, IsEmpty());
+}
+
+TEST_F(TermLookupTest, DatabaseErrorsBecomeOneLineAndEndTheLookup) {
+    Pairs({"abc"});
+    dict_.Execute(U("DROP INDEX Translation_Term1"));
+    EXPECT_THAT(Lookup(U("abc"), SearchKindBeginning, WordRootLeft), IsEmpty());
+    ASSERT_EQ(sink_.errors.size(), 1);
+    EXPECT_THAT(sink_.errors[0].toStdString(), HasSubstr("Translation_Term1"));
+    EXPECT_THAT(sink_.effectiveTexts, ElementsAre(U("abc")));
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "tools/cli/CliCommands.h"
+#include "tools/cli/CliCommon.h"
+
+namespace {
+
+QJsonObject NodeJson(const TResultTreeModel &tree, const QModelIndex &node) {
+    const TNodeRecord &record = *tree.NodeRecord(node);
+    QJsonArray children;
+    for (int row = 0; row < tree.rowCount(node); ++row) {
+        children.append(NodeJson(tree, tree.index(row, 0, node)));
+    }
+    return {
+        {QStringLiteral("text"), tree.GetNodeText(node)},
+        {QStringLiteral("termId"), record.termId},
+        {QStringLiteral("side"), record.side},
+        {QStringLiteral("xref"), record.crossReference},
+        {QStringLiteral("field"), record.subjectField},
+        {QStringLiteral("translationId"), record.translationId},
+        {QStringLiteral("article"), record.article},
+        {QStringLiteral("comment"), record.comment},
+        {QStringLiteral("expanded"), tree.IsExpanded(node)},
+        {QStringLiteral("children"), children},
+    };
+}
+
+QJsonArray TreeJson(const TResultTreeModel &tree) {
+    QJsonArray nodes;
+    for (int row = 0; row < tree.rowCount(); ++row)
+        nodes.append(NodeJson(tree, tree.index(row, 0)));
+    return nodes;
+}
+
+void PrintTree(const TResultTreeModel &tree, const QModelIndex &parent, int level) {
+    for (int row = 0; row < tree.rowCount(parent); ++row) {
+        const QModelIndex node = tree.index(row, 0, parent);
+        PrintOut(QString(2 * level, QLatin1Char(' ')) + tree.GetNodeText(node));
+        PrintTree(tree, node, level + 1);
+    }
+}
+
+// The CLI has no window: its normal background is white.
+QJsonArray TintJson(const TTreeTint &tint) {
+    if (tint.windowColour) return {255, 255, 255};
+    return {tint.red, tint.green, tint.blue};
+}
+
+bool OptionFlag(const QCommandLineParser &parser, const QString &name) {
+    return IntegerOption(parser, name, 0, 1) == 1;
+}
+
+}  // namespace
+
+int RunLookup(const QStringList &args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Vyhledá text ve slovníku jako program (výrazy i spojení a fráze) a vypíše oba stromy "
+        "výsledků, až vyhledávání skončí."));
+    const auto option = [&parser](const char *name, const char *description, const char *value,
+                                  const char *defaultValue) {
+        parser.addOption({QString::fromLatin1(name), QString::fromUtf8(description),
+                          QString::fromLatin1(value), QString::fromLatin1(defaultValue)});
+    };
+    option("direction", "Směr: 0 z prvního jazyka, 1 z druhého.", "0|1", "0");
+    option("kind", "Hledání: 0 celé pole, 1 standardní, 2 podle vzorku.", "0|1|2", "1");
+    option("root", "Kořen slova: 0 vypnuto, 1 vlevo, 2 vpravo.", "0|1|2", "0");
+    option("fields", "Vybrané obory, např. 1,4 (výchozí všechny).", "LIST", "");
+    option("sort", "Řadit výsledek.", "0|1", "1");
+    option("expand-level", "Max. úroveň vnoření.", "N", "8");
+    option("phrases", "Hledat i spojení a fráze.", "0|1", "1");
+    option("articles", "Zobrazovat členy.", "0|1", "1");
+    parser.addOption({QStringLiteral("json"), QStringLiteral("Výstup ve formátu JSON.")});
+    const QStringList positional = ParseArguments(parser, args, QStringLiteral("FILE TEXT"), 2, 2);
+    const int direction = IntegerOption(parser, QStringLiteral("direction"), 0, 1);
+    const int kind = IntegerOption(parser, QStringLiteral("kind"), 0, 2);
+    const int root = IntegerOption(parser, QStringLiteral("root"), 0, 2);
+
+    TCliUserInterface ui;
+    TDictionary dictionary(ui);
+    dictionary.Settings().Search().SetSort(OptionFlag(parser, QStringLiteral("sort")));
+    TResultSettings &results = dictionary.Settings().Results();
+    results.SetExpandLevel(IntegerOption(parser, QStringLiteral("expand-level"), 1, 12));
+    results.SetShowPhrases(OptionFlag(parser, QStringLiteral("phrases")));
+    results.SetShowArticles(OptionFlag(parser, QStringLiteral("articles")));
+    if (!OpenDictionaryAsProgram(dictionary, ui, positional[0])) return ExitCannotOpen;
+    dictionary.SetSelectedDicts(TextToSet(parser.value(QStringLiteral("fields"))));
+
+    TLookup &lookup = dictionary.Lookup();
+    QJsonArray tints;
+    QJsonArray diagnostics;
+    QObject::connect(&lookup, &TLookup::termTintChanged,
+                     [&tints](const TTreeTint &tint) { tints.append(TintJson(tint)); });
+    QObject::connect(&lookup, &TLookup::diagnosticLine,
+                     [&diagnostics](const QString &line) { diagnostics.append(line); });
+    dictionary.SetDirection(direction);
+    dictionary.Settings().Search().SetSearchKind(kind);
+    dictionary.Settings().Search().SetWordRoot(root);
+    dictionary.StartSearch(positional[1]);
+    ProcessEventsUntil([&dictionary] { return !dictionary.IsSearching(); });
+
+    try {
+        if (parser.isSet(QStringLiteral("json"))) {
+            const QJsonObject result{
+                {QStringLiteral("effectiveText"), lookup.EffectiveSearchText()},
+                {QStringLiteral("termCaption"), lookup.TermCaption()},
+                {QStringLiteral("phraseCaption"), lookup.PhraseCaption()},
+                {QStringLiteral("tints"), tints},
+                {QStringLiteral("diagnostics"), diagnostics},
+                {QStringLiteral("terms"), TreeJson(lookup.TermTree())},
+                {QStringLiteral("phrases"), TreeJson(lookup.PhraseTree())},
+            };
+            PrintOut(QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Indented)));
+        } else {
+            for (const QVariant &line : diagnostics.toVariantList()) PrintError(line.toString());
+            PrintOut(QStringLiteral("Výrazy: %1").arg(lookup.Params().termLines));
+            PrintTree(lookup.TermTree(), {}, 0);
+            PrintOut(QStringLiteral("Spojení a fráze: %1").arg(lookup.Params().phraseLines));
+            PrintTree(lookup.PhraseTree(), {}, 0);
+        }
+    } catch (const TDatabaseError &error) {
+        PrintError(error.Message());
+        return ExitFailure;
+    }
+    return ExitSuccess;
+}
