@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
+#include <QStandardPaths>
 #include <iostream>
 
 #include "bench/CompactionBench.h"
+#include "bench/LookupBench.h"
 #include "bench/ProcessBench.h"
 #include "bench/RawBench.h"
 #include "bench/TBenchData.h"
@@ -13,9 +15,12 @@
 // goals on stdout; Google Benchmark's own lines go to stderr.
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
+    // The engine's profile and data folders: never the user's own.
+    QStandardPaths::setTestModeEnabled(true);
     benchmark::Initialize(&argc, argv);
 
     for (const TBenchDictionary &dictionary : BenchDictionaries()) {
+        RegisterLookupBenchmarks(dictionary);
         RegisterRawBenchmarks(dictionary);
         RegisterStartupBenchmark(dictionary.label, dictionary.path);
     }

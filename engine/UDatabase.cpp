@@ -1,6 +1,7 @@
 #include "engine/UDatabase.h"
 
 #include <sqlite3.h>
+#include <QAnyStringView>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -97,8 +98,11 @@ QString TStatement::ColumnName(int column) const {
 }
 
 int TStatement::ColumnIndex(const QString &name) const {
+    // Compared as SQLite holds the names, without making a QString of each: cursors look
+    // columns up by name on every row.
     for (int i = 0; i < ColumnCount(); ++i) {
-        if (ColumnName(i).compare(name, Qt::CaseInsensitive) == 0) return i;
+        const QUtf8StringView column(sqlite3_column_name(stmt_, i));
+        if (QAnyStringView::compare(column, name, Qt::CaseInsensitive) == 0) return i;
     }
     return -1;
 }
@@ -219,7 +223,9 @@ void TConnection::ResetStatements() {
     for (auto &entry : statements_) entry.second->Reset();
 }
 
-qint64 TConnection::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+qint64 TConnection::LastInsertId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
 
 QVariant TConnection::QueryValue(const QString &sql) {
     TStatement statement(db_, sql);
