@@ -98,11 +98,17 @@ QString TStatement::ColumnName(int column) const {
 }
 
 int TStatement::ColumnIndex(const QString &name) const {
-    // Compared as SQLite holds the names, without making a QString of each: cursors look
-    // columns up by name on every row.
+    for (const TNamedColumn &column : namedColumns_) {
+        if (column.name == name && sqlite3_column_name(stmt_, column.index) == column.sqliteName) {
+            return column.index;
+        }
+    }
     for (int i = 0; i < ColumnCount(); ++i) {
-        const QUtf8StringView column(sqlite3_column_name(stmt_, i));
-        if (QAnyStringView::compare(column, name, Qt::CaseInsensitive) == 0) return i;
+        const char *sqliteName = sqlite3_column_name(stmt_, i);
+        if (QAnyStringView::compare(QUtf8StringView(sqliteName), name, Qt::CaseInsensitive) == 0) {
+            namedColumns_.push_back({name, sqliteName, i});
+            return i;
+        }
     }
     return -1;
 }
