@@ -46,11 +46,10 @@ bool TSourceImport::Start(const TImportSteps &steps) {
     dictionaryPath_ = dictionary_.Session().DataSource();
     stopRequested_ = false;
     lastError_.clear();
+    // The worker's first hand-over waits for this thread's events, so started() comes first.
+    worker_ = std::thread(&TSourceImport::RunWorker, this, steps, dictionaryPath_, sourcePath_);
     running_ = true;
     emit started();
-    thread_.reset(
-        QThread::create(&TSourceImport::RunWorker, this, steps, dictionaryPath_, sourcePath_));
-    thread_->start();
     return true;
 }
 
@@ -70,30 +69,24 @@ void TSourceImport::RunWorker(const TImportSteps &steps, const QString &dictiona
     } catch (const std::exception &failure) {
         error = QString::fromLocal8Bit(failure.what());
     }
-    QMetaObject::invokeMethod(
-        this, [this, outcome, error] { Finish(outcome, error); }, Qt::QueuedConnection);
+    handOver_.Post([this, outcome, error] { Finish(outcome, error); });
 }
 
 void TSourceImport::Log(const QString &line) {
-    QMetaObject::invokeMethod(
-        this, [this, &line] { emit logLine(line); }, Qt::BlockingQueuedConnection);
+    handOver_.Run([this, &line] { emit logLine(line); });
 }
 
 void TSourceImport::CompactDictionary() {
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            dictionary_.SetDictionaryConnected(false);
-            CompactDictionaryFile(dictionaryPath_, dictionary_.UserInterface());
-            dictionary_.SetDictionaryConnected(true);
-        },
-        Qt::BlockingQueuedConnection);
+    handOver_.Run([this] {
+        dictionary_.SetDictionaryConnected(false);
+        CompactDictionaryFile(dictionaryPath_, dictionary_.UserInterface());
+        dictionary_.SetDictionaryConnected(true);
+    });
 }
 
 void TSourceImport::Finish(TSourceImportOutcome outcome, const QString &error) {
     // The worker hands this over as its last act.
-    thread_->wait();
-    thread_.reset();
+    worker_.join();
     running_ = false;
     if (outcome == TSourceImportOutcome::Completed) sourcePath_.clear();
     if (outcome == TSourceImportOutcome::Failed) {

@@ -1,10 +1,10 @@
 #pragma once
 #include <QObject>
 #include <QString>
-#include <QThread>
 #include <atomic>
-#include <memory>
+#include <thread>
 
+#include "engine/UMainThreadHandOver.h"
 #include "engine/USourceImportProgress.h"
 #include "engine/USourceImporter.h"
 
@@ -61,6 +61,8 @@ private:
     bool running_ = false;
     std::atomic<bool> stopRequested_{false};
     TSourceImportProgress progress_;
-    std::unique_ptr<QThread> thread_;
+    // A standard thread: its end and join are visible to the thread sanitizer.
+    std::thread worker_;
+    TMainThreadHandOver handOver_;
     QString lastError_;
 };

@@ -26,13 +26,9 @@ void WriteTestSource(const QString &path, const std::vector<TTestSourceRow> &row
         "Profession) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"));
     for (const TTestSourceRow &row : rows) {
         insert.Reset();
-        BindValue(insert, 1, row.word1);
-        BindValue(insert, 2, row.word2);
-        BindValue(insert, 3, row.comment);
-        BindValue(insert, 4, row.article1);
-        BindValue(insert, 5, row.article2);
-        BindValue(insert, 6, row.key1);
-        BindValue(insert, 7, row.key2);
+        const QVariant texts[] = {row.word1,    row.word2, row.comment, row.article1,
+                                  row.article2, row.key1,  row.key2};
+        for (int i = 0; i < 7; ++i) BindValue(insert, i + 1, texts[i]);
         insert.Bind(8, row.profession);
         insert.Run();
     }
