@@ -31,10 +31,12 @@ protected:
                          [this](TSourceImportOutcome outcome) { outcome_ = outcome; });
     }
     QString SourcePath() const { return dict_.Folder() + QStringLiteral("/source.db"); }
-    TSourceImportOutcome Run(const std::vector<TTestSourceRow> &rows) {
+    TSourceImportOutcome Run(const std::vector<TTestSourceRow> &rows,
+                             const TImportSteps &steps = {}) {
+        QFile::remove(SourcePath());
         WriteTestSource(SourcePath(), rows);
         EXPECT_TRUE(import_.OpenSource(SourcePath()));
-        EXPECT_TRUE(import_.Start({}));
+        EXPECT_TRUE(import_.Start(steps));
         import_.WaitForEnd();
         return outcome_;
     }
@@ -105,10 +107,21 @@ TEST_F(SourceImportTest, CompactionReopensTheDictionaryAndTheImportWritesIntoThe
                   .QueryValue(QStringLiteral("SELECT count(*) FROM Term1"))
                   .toInt(),
               4);
+}
 
-    engine_.CloseDictionary();
-    for (const char *suffix : {"-wal", "-shm", ".tmp"}) {
-        EXPECT_FALSE(QFile::exists(dict_.Path() + QLatin1String(suffix))) << suffix;
+TEST_F(SourceImportTest, TheClosedDictionaryIsOneFileAgain) {
+    for (const bool compact : {true, false}) {
+        SCOPED_TRACE(compact ? "compacted" : "not compacted");
+        engine_.ConnectDictionary();
+        TImportSteps steps;
+        steps.compact = compact;
+
+        EXPECT_EQ(Run({{"house", "dům", 1}}, steps), TSourceImportOutcome::Completed);
+        engine_.CloseDictionary();
+
+        for (const char *suffix : {"-wal", "-shm", ".tmp"}) {
+            EXPECT_FALSE(QFile::exists(dict_.Path() + QLatin1String(suffix))) << suffix;
+        }
     }
 }
 
