@@ -54,6 +54,9 @@ void TFData::Close() {
         // medium or a copy opens as it is; another process still using it keeps WAL.
         sqlite3_busy_timeout(connection_.Handle(), 0);
         try {
+            // A connection that has not read since another one wrote has no log open, and
+            // the switch would then leave the log files behind; a read opens it.
+            connection_.QueryValue(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
             connection_.Execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
         } catch (const TDatabaseError &) {
         }

@@ -99,3 +99,12 @@ void TDictionary::BindLookupToSettings() {
     lookupSettings_.sort = search.Sort();
     lookupSettings_.selectedDicts = settings_.SubjectFields().SelectedDicts();
 }
+
+void TDictionary::DeleteFocusedTranslation(TResultTreeModel &tree, const QModelIndex &focused) {
+    const TNodeRecord *record = tree.NodeRecord(focused);
+    if (record == nullptr || record->translationId == -1) return;
+    // A refused delete changes nothing in the file; the node goes all the same, as the user
+    // asked for it to go.
+    recordStore_.DeleteTranslation(record->translationId);
+    tree.RemoveNode(focused);
+}

@@ -71,6 +71,9 @@ public:
     // The write path of the open file, on the main connection.
     TRecordStore &RecordStore() { return recordStore_; }
     TKeywordIndex &KeywordIndex() { return keywordIndex_; }
+    // Deletes the pair behind the focused node of a result tree and removes the node with its
+    // children, without searching again; nothing happens on a node that shows a found term.
+    void DeleteFocusedTranslation(TResultTreeModel &tree, const QModelIndex &focused);
     // Asks, then indexes every pair of the open file again. True when it was rebuilt.
     bool BuildKeywords1();
 

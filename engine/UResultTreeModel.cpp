@@ -215,6 +215,16 @@ void TResultTreeModel::Clear() {
     endResetModel();
 }
 
+void TResultTreeModel::RemoveNode(const QModelIndex &node) {
+    TNode *removed = NodeOf(node);
+    if (!node.isValid() || removed == nullptr) return;
+    const TFlagScope change(changing_);
+    beginRemoveRows(node.parent(), node.row(), node.row());
+    auto &siblings = removed->parent->children;
+    siblings.erase(siblings.begin() + node.row());
+    endRemoveRows();
+}
+
 int TResultTreeModel::LevelOf(const TNode &node) const {
     int level = -1;
     for (const TNode *n = &node; n != root_.get() && n != nullptr; n = n->parent) ++level;

@@ -58,6 +58,8 @@ public:
     void AddTranslationChildren(const QModelIndex &node, int side, qint64 termId);
     // Empties the tree.
     void Clear();
+    // Removes the node with its children.
+    void RemoveNode(const QModelIndex &node);
 
     // The display text: the term, "» " before a cross-reference, " |article" and, on a
     // collapsed child, " |comment". Database errors propagate.

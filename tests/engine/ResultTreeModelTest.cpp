@@ -185,4 +185,27 @@ TEST_F(ResultTreeModelTest, FirstLanguageOnlyHasGrammarNotes) {
     EXPECT_EQ(driver.Lookup().Grammar().Text(), QString());
 }
 
+TEST_F(ResultTreeModelTest, DeletingTheFocusedTranslationRemovesItsPairAndNodeOnly) {
+    dict_.CloseConnection();
+    TLookupDriver driver(dict_);
+    driver.Search(U("dog"));
+    const QModelIndex dog = driver.Terms().index(0, 0);
+
+    driver.engine.DeleteFocusedTranslation(driver.Terms(), dog);
+    driver.engine.DeleteFocusedTranslation(driver.Terms(), QModelIndex());
+    EXPECT_EQ(driver.Terms().rowCount(), 1);
+    const int translations = driver.Terms().rowCount(dog);
+
+    driver.engine.DeleteFocusedTranslation(driver.Terms(), ChildOfFirst(driver, U("pes")));
+
+    EXPECT_EQ(driver.Terms().rowCount(dog), translations - 1);
+    EXPECT_FALSE(ChildOfFirst(driver, U("pes")).isValid());
+    TConnection &db = driver.engine.GetConnection();
+    EXPECT_EQ(db.QueryValue(U("SELECT count(*) FROM Translation t JOIN Term2 ON t.Term2 = Term2.ID "
+                              "WHERE t.Reference = 0 AND Term2.Term = 'pes'"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(db.QueryValue(U("SELECT count(*) FROM Term2 WHERE Term = 'pes'")).toInt(), 1);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@ int RunConvertFreedict(const QStringList &args);
 int RunCreate(const QStringList &args);
 int RunDelete(const QStringList &args);
 int RunExport(const QStringList &args);
+int RunImport(const QStringList &args);
 int RunImportUser(const QStringList &args);
 int RunInfo(const QStringList &args);
 int RunLookup(const QStringList &args);

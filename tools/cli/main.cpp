@@ -21,6 +21,7 @@ constexpr std::array Subcommands = {
     TSubcommand{"create", "vytvoří nový prázdný slovník", RunCreate},
     TSubcommand{"delete", "odstraní záznam", RunDelete},
     TSubcommand{"export", "zapíše uživatelský slovník do textového souboru", RunExport},
+    TSubcommand{"import", "naplní slovník ze zdrojové databáze", RunImport},
     TSubcommand{"import-user", "načte uživatelský slovník z textového souboru", RunImportUser},
     TSubcommand{"info", "vypíše vlastnosti slovníku", RunInfo},
     TSubcommand{"lookup", "vyhledá text a vypíše stromy výsledků", RunLookup},

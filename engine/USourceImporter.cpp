@@ -1,0 +1,161 @@
+#include "engine/USourceImporter.h"
+
+#include <sqlite3.h>
+
+#include <optional>
+
+#include "common/UUtility.h"
+#include "engine/ULanguages.h"
+#include "engine/UPropertiesRecord.h"
+#include "engine/UPropertiesReport.h"
+
+TSourceImporter::TSourceImporter(const QString &dictionaryPath, const QString &sourcePath,
+                                 TSourceImportHost &host, TSourceImportProgress &progress,
+                                 int rowsPerTransaction)
+    : dictionaryPath_(dictionaryPath),
+      sourcePath_(sourcePath),
+      host_(host),
+      progress_(progress),
+      rowsPerTransaction_(rowsPerTransaction) {}
+
+TSourceImportOutcome TSourceImporter::Run(const TImportSteps &steps) {
+    // The source is checked before anything is deleted.
+    std::optional<TImportSource> source(std::in_place, sourcePath_);
+    OpenDictionary();
+    const auto stopped = [this] { return host_.StopRequested(); };
+
+    if (steps.clearTables) {
+        if (stopped()) return TSourceImportOutcome::Stopped;
+        host_.Log(QStringLiteral("Vymazání obsahu tabulek..."));
+        ClearTables();
+        LogDone();
+        host_.Log(QStringLiteral("Komprimování prázdné databáze..."));
+        CompactDictionary();
+        LogDone();
+    }
+    if (steps.terms1 && (stopped() || !ImportTerms(*source, TTermTable::Term1))) {
+        return TSourceImportOutcome::Stopped;
+    }
+    if (steps.terms2 && (stopped() || !ImportTerms(*source, TTermTable::Term2))) {
+        return TSourceImportOutcome::Stopped;
+    }
+    if (steps.pairs && (stopped() || !ImportPairs(*source))) return TSourceImportOutcome::Stopped;
+    if (stopped()) return TSourceImportOutcome::Stopped;
+    WriteSummary();
+    if (steps.compact) {
+        if (stopped()) return TSourceImportOutcome::Stopped;
+        host_.Log(QStringLiteral("Komprimování databáze..."));
+        CompactDictionary();
+        LogDone();
+    }
+    source.reset();
+    host_.Log(QStringLiteral("Import databáze je ukončen."));
+    return TSourceImportOutcome::Completed;
+}
+
+void TSourceImporter::OpenDictionary() {
+    connection_.Open(DatabaseUri(dictionaryPath_, TOpenMode::ReadWrite));
+    if (connection_.IsReadOnly()) {
+        throw TDatabaseError(SQLITE_READONLY,
+                             QStringLiteral("Do slovníku nelze zapisovat: ") + dictionaryPath_);
+    }
+    // Room for a whole dictionary of the bundled size, so no page is read twice from the
+    // system; the memory is given back when the import ends.
+    connection_.Execute(QStringLiteral("PRAGMA cache_size = -32768"));
+    TPropertiesRecord properties(connection_);
+    properties.Open();
+    lang1Id_ = properties.Value(TPropertiesColumn::Lang1ID).toInt();
+}
+
+void TSourceImporter::ClearTables() {
+    TTransaction transaction(connection_);
+    for (const char *sql : {"DELETE FROM Keyword1", "DELETE FROM Keyword2",
+                            "DELETE FROM Translation", "DELETE FROM Term1", "DELETE FROM Term2"}) {
+        connection_.Execute(QString::fromLatin1(sql));
+    }
+    transaction.Commit();
+}
+
+void TSourceImporter::CompactDictionary() {
+    // No connection of the process may stay on the file that compaction replaces.
+    connection_.Close();
+    host_.CompactDictionary();
+    OpenDictionary();
+}
+
+bool TSourceImporter::ImportTerms(TImportSource &source, TTermTable table) {
+    host_.Log(table == TTermTable::Term1 ? QStringLiteral("Tabulka jazyk 1...")
+                                         : QStringLiteral("Tabulka jazyk 2..."));
+    TStatement &rows = source.Words(table);
+    progress_.StartStep(source.RowCount());
+    const QString mark = QStringLiteral(">>");
+    // A cross-reference's marked word is no term of this language: the pair step stores it.
+    const bool completed = ForEachRow(rows, [&] {
+        const QString word = rows.Text(0);
+        if (!word.isEmpty() && !word.contains(mark)) store_.FindOrInsertTerm(table, word);
+    });
+    if (completed) LogDone();
+    return completed;
+}
+
+bool TSourceImporter::ImportPairs(TImportSource &source) {
+    host_.Log(QStringLiteral("Tabulka dvojic + klíče..."));
+    TStatement &rows = source.Pairs();
+    progress_.StartStep(source.RowCount());
+    // A refused row (a repeated pair) is passed over.
+    const bool completed = ForEachRow(rows, [&] {
+        const TPairValues pair = source.PairOfRow();
+        TPairTerms terms;
+        if (store_.InsertTranslation(pair, terms) > 0) keywords_.UpdatePairKeywords(pair, terms);
+    });
+    if (completed) LogDone();
+    return completed;
+}
+
+bool TSourceImporter::ForEachRow(TStatement &rows, const std::function<void()> &importRow) {
+    std::optional<TTransaction> transaction;
+    int rowsInTransaction = 0;
+    bool stopped = false;
+    for (;;) {
+        stopped = host_.StopRequested();
+        if (stopped || !rows.Step()) break;
+        if (!transaction) transaction.emplace(connection_);
+        progress_.RowDone();
+        importRow();
+        if (++rowsInTransaction == rowsPerTransaction_) {
+            transaction->Commit();
+            transaction.reset();
+            rowsInTransaction = 0;
+        }
+    }
+    // A stop keeps the rows done so far: each of them was written whole.
+    if (transaction) transaction->Commit();
+    rows.Reset();
+    return !stopped;
+}
+
+void TSourceImporter::WriteSummary() {
+    host_.Log(QStringLiteral("Zjištění a zápis obsahu databáze..."));
+    // The list always begins with the user's own dictionary, whether it has pairs or not.
+    TSmallSet fields = SetWith(0, 0);
+    for (const TFieldTotal &total : CountPairsPerField(connection_)) {
+        if (total.field < 0 || total.field >= SubjectFieldCount) {
+            throw TDatabaseError(SQLITE_RANGE, QStringLiteral("Obor %1 neleží v rozsahu 0 až %2.")
+                                                   .arg(total.field)
+                                                   .arg(SubjectFieldCount - 1));
+        }
+        fields = SetWith(fields, total.field);
+        host_.Log(Languages::SubjectFieldName(total.field) + QStringLiteral(": ") +
+                  QString::number(total.total));
+    }
+    const QString list = SetToText(fields);
+    TPropertiesRecord(connection_).Post(TPropertiesColumn::AvailableDicts, list);
+    host_.Log(QStringLiteral("Zastoupené obory: ") + list);
+    LogDone();
+}
+
+void TSourceImporter::LogDone() {
+    // An empty line parts the steps in the log.
+    host_.Log(QStringLiteral("Hotovo"));
+    host_.Log(QString());
+}

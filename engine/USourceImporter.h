@@ -1,0 +1,70 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "engine/UDatabase.h"
+#include "engine/UImportSource.h"
+#include "engine/UKeywordIndex.h"
+#include "engine/URecordStore.h"
+#include "engine/USourceImportProgress.h"
+
+// The steps of a source import the user may leave out; the summary of the subject fields
+// always runs.
+struct TImportSteps {
+    bool clearTables = true;  // "Vymazat tabulky"
+    bool terms1 = true;       // "Tabulka jazyk1"
+    bool terms2 = true;       // "Tabulka jazyk2"
+    bool pairs = true;        // "Tabulka významových dvojic"
+    bool compact = true;      // "Závěrečná komprimace"
+};
+
+// What an import needs from whoever runs it. Called on the import's own thread.
+class TSourceImportHost {
+public:
+    virtual ~TSourceImportHost() = default;
+    // One line of the log; an empty text is an empty line.
+    virtual void Log(const QString &line) = 0;
+    // Closes the dictionary, compacts its file and opens it again. The import closes its own
+    // connection to the file before the call and opens it again after.
+    virtual void CompactDictionary() = 0;
+    virtual bool StopRequested() = 0;
+};
+
+enum class TSourceImportOutcome { Completed, Stopped, Failed };
+
+// Fills a dictionary file from a source database, step by step, through a record store and a
+// keyword index on a write connection of its own, committing every few thousand rows. A stop
+// ends the run after the current row, committing what was done; an error is thrown as
+// TDatabaseError and rolls back only the rows since the last commit.
+class TSourceImporter {
+public:
+    static constexpr int DefaultRowsPerTransaction = 5000;
+
+    TSourceImporter(const QString &dictionaryPath, const QString &sourcePath,
+                    TSourceImportHost &host, TSourceImportProgress &progress,
+                    int rowsPerTransaction = DefaultRowsPerTransaction);
+
+    // Completed or Stopped; never Failed, which is thrown.
+    TSourceImportOutcome Run(const TImportSteps &steps);
+
+private:
+    void OpenDictionary();
+    void ClearTables();
+    void CompactDictionary();
+    // False when stopped before the last row.
+    bool ImportTerms(TImportSource &source, TTermTable table);
+    bool ImportPairs(TImportSource &source);
+    void WriteSummary();
+    bool ForEachRow(TStatement &rows, const std::function<void()> &importRow);
+    void LogDone();
+
+    QString dictionaryPath_;
+    QString sourcePath_;
+    TSourceImportHost &host_;
+    TSourceImportProgress &progress_;
+    int rowsPerTransaction_;
+    int lang1Id_ = 0;
+    TConnection connection_;
+    TRecordStore store_{connection_};
+    TKeywordIndex keywords_{store_, [this] { return lang1Id_; }};
+};
