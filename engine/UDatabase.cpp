@@ -1,6 +1,7 @@
 #include "engine/UDatabase.h"
 
 #include <sqlite3.h>
+#include <QAnyStringView>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -97,8 +98,17 @@ QString TStatement::ColumnName(int column) const {
 }
 
 int TStatement::ColumnIndex(const QString &name) const {
+    for (const TNamedColumn &column : namedColumns_) {
+        if (column.name == name && sqlite3_column_name(stmt_, column.index) == column.sqliteName) {
+            return column.index;
+        }
+    }
     for (int i = 0; i < ColumnCount(); ++i) {
-        if (ColumnName(i).compare(name, Qt::CaseInsensitive) == 0) return i;
+        const char *sqliteName = sqlite3_column_name(stmt_, i);
+        if (QAnyStringView::compare(QUtf8StringView(sqliteName), name, Qt::CaseInsensitive) == 0) {
+            namedColumns_.push_back({name, sqliteName, i});
+            return i;
+        }
     }
     return -1;
 }
@@ -219,7 +229,9 @@ void TConnection::ResetStatements() {
     for (auto &entry : statements_) entry.second->Reset();
 }
 
-qint64 TConnection::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+qint64 TConnection::LastInsertId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
 
 QVariant TConnection::QueryValue(const QString &sql) {
     TStatement statement(db_, sql);

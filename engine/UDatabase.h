@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/UDatabaseError.h"
 
@@ -56,6 +57,14 @@ private:
 
     sqlite3 *db_;
     sqlite3_stmt *stmt_ = nullptr;
+    // Columns already looked up by name: cursors ask for the same few on every row. SQLite's
+    // own name pointer tells whether the statement was prepared again since.
+    struct TNamedColumn {
+        QString name;
+        const char *sqliteName;
+        int index;
+    };
+    mutable std::vector<TNamedColumn> namedColumns_;
 };
 
 // One SQLite connection with the text rules registered. Prepared statements are cached and

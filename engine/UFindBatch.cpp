@@ -3,7 +3,7 @@
 void TFindBatch::Add(qint64 id) {
     if (ids_.empty()) waiting_.start();
     ids_.push_back(id);
-    if (ids_.size() >= MaxRun) Flush();
+    if (!handedOver_ || ids_.size() >= MaxRun) Flush();
 }
 
 void TFindBatch::Poll() {
@@ -14,5 +14,6 @@ void TFindBatch::Flush() {
     if (ids_.empty()) return;
     std::vector<qint64> run;
     run.swap(ids_);
+    handedOver_ = true;
     sink_.HandOver(run);
 }

@@ -6,7 +6,8 @@
 
 // Hands finds to the main thread in bounded runs, in order. A hand-over is a round trip to the
 // main thread, so finds read quickly travel together; a run also goes once its first find has
-// waited a moment, so slow lookups still show each find soon.
+// waited a moment, so slow lookups still show each find soon. The very first find goes alone,
+// at once: it is what the user waits for. One batch serves one run of a lookup.
 class TFindBatch {
 public:
     explicit TFindBatch(TLookupSink &sink) : sink_(sink) {}
@@ -24,4 +25,5 @@ private:
     TLookupSink &sink_;
     std::vector<qint64> ids_;
     QElapsedTimer waiting_;
+    bool handedOver_ = false;
 };

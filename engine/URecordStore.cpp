@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/UTermTrigrams.h"
+
 namespace {
 
 const QString Mark = QStringLiteral(">>");
@@ -73,7 +75,9 @@ qint64 TRecordStore::FindOrInsertTerm(TTermTable table, const QString &text) {
     TStatement &insert = connection_.Prepare(InsertTermSql(table));
     insert.Bind(1, text);
     insert.Run();
-    return connection_.LastInsertId();
+    const qint64 id = connection_.LastInsertId();
+    TermTrigrams::AddTerm(connection_, table, id, text);
+    return id;
 }
 
 TPairTerms TRecordStore::FindOrInsertTerms(TReference reference, const QString &text1,

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <QFile>
 
+#include "engine/UTermTrigrams.h"
 #include "engine/UTextRules.h"
 
 namespace {
@@ -90,6 +91,7 @@ void CreateDictionaryFile(const QString &path, const TNewDictionary &properties)
         StoreCollatorVersion(connection);
         TTransaction transaction(connection);
         connection.Execute(QString::fromUtf8(SchemaSql));
+        connection.Execute(TermTrigrams::SchemaSql());
         TStatement &insert = connection.Prepare(
             QStringLiteral("INSERT INTO Properties (Version, LangCombination, Lang1ID, Lang2ID, "
                            "AvailableDicts, Date, Name) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
@@ -112,5 +114,7 @@ void EnsureCollatorVersion(TConnection &connection) {
     const auto stored = connection.QueryValue(QStringLiteral("PRAGMA user_version")).toLongLong();
     if (static_cast<std::uint32_t>(stored) == TextRules::CollatorVersion()) return;
     connection.Execute(QStringLiteral("REINDEX UNICODE_CI"));
+    // The folding comes from the same ICU as the collator.
+    TermTrigrams::Refill(connection);
     StoreCollatorVersion(connection);
 }

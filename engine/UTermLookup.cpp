@@ -6,6 +6,7 @@
 #include "engine/UCollation.h"
 #include "engine/UStopInterrupt.h"
 #include "engine/UTermFilter.h"
+#include "engine/UTermTrigrams.h"
 #include "engine/UTextRules.h"
 
 namespace {
@@ -60,7 +61,10 @@ void TTermLookup::Run(const TSearchSnapshot &snapshot) {
             sink_.SetEffectiveText(statement.effectiveText);
             ReadRows(statement, current, false);
         } else if (searchKind_ == SearchKindAny) {
-            const TTermStatement statement = TermQuery::PatternStatement(direction_, current, sort);
+            const TTermStatement statement = TermQuery::PatternStatement(
+                direction_, current, sort,
+                TermTrigrams::HasIndex(cursors_.connection,
+                                       direction_ == 1 ? TTermTable::Term2 : TTermTable::Term1));
             sink_.SetEffectiveText(statement.effectiveText);
             found_ = true;
             // A pattern without pieces finds nothing rather than everything or an error.

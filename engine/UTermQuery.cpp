@@ -1,5 +1,6 @@
 #include "engine/UTermQuery.h"
 
+#include "engine/UTermTrigrams.h"
 #include "engine/UTextRules.h"
 
 namespace TermQuery {
@@ -28,7 +29,7 @@ TTermStatement RangeStatement(int direction, const QString &text, bool sort) {
     return statement;
 }
 
-TTermStatement PatternStatement(int direction, const QString &text, bool sort) {
+TTermStatement PatternStatement(int direction, const QString &text, bool sort, bool trigramIndex) {
     TTermStatement statement;
     statement.effectiveText = PatternText(text);
     const QStringList pieces = PatternPieces(statement.effectiveText);
@@ -37,6 +38,15 @@ TTermStatement PatternStatement(int direction, const QString &text, bool sort) {
     for (int i = 0; i < pieces.size(); ++i) {
         conditions << QStringLiteral("Term LIKE ?%1").arg(i + 1);
         statement.values << QLatin1Char('%') + pieces[i] + QLatin1Char('%');
+    }
+    const std::optional<QString> match =
+        trigramIndex ? TermTrigrams::MatchExpression(statement.values) : std::nullopt;
+    if (match) {
+        conditions.prepend(QStringLiteral("ID IN (SELECT rowid FROM %1Trigram WHERE %1Trigram "
+                                          "MATCH ?%2)")
+                               .arg(TermTable(direction))
+                               .arg(statement.values.size() + 1));
+        statement.values << *match;
     }
     statement.sql = QStringLiteral("SELECT Term, ID FROM %1 WHERE ").arg(TermTable(direction)) +
                     conditions.join(QStringLiteral(" AND ")) + OrderBy(sort);

@@ -20,8 +20,11 @@ namespace TermQuery {
 TTermStatement RangeStatement(int direction, const QString &text, bool sort);
 
 // Terms that contain every piece of the pattern. sql is empty when the pattern leaves no
-// piece (only double quotes): such a lookup finds nothing.
-TTermStatement PatternStatement(int direction, const QString &text, bool sort);
+// piece (only double quotes): such a lookup finds nothing. With trigramIndex (the file has the
+// term table's trigram index) the candidates come from the index whenever a piece has three
+// literal characters in a row; LIKE still decides, so the terms found are the same.
+TTermStatement PatternStatement(int direction, const QString &text, bool sort,
+                                bool trigramIndex = false);
 
 // The pattern in LIKE terms: "*" becomes "%", "?" becomes "_", double quotes are removed.
 QString PatternText(const QString &text);

@@ -9,6 +9,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -43,9 +45,8 @@ void DestroyCollator(void *context) {
     ucol_close(static_cast<UCollator *>(context));
 }
 
-std::u32string FoldedCodePoints(const unsigned char *utf8, int length) {
-    std::u32string out;
-    out.reserve(static_cast<size_t>(length));
+void FoldInto(std::u32string &out, const unsigned char *utf8, int length) {
+    out.clear();
     int i = 0;
     while (i < length) {
         UChar32 c;
@@ -53,6 +54,12 @@ std::u32string FoldedCodePoints(const unsigned char *utf8, int length) {
         if (c < 0) c = 0xFFFD;
         out.push_back(static_cast<char32_t>(u_foldCase(c, U_FOLD_CASE_DEFAULT)));
     }
+}
+
+std::u32string FoldedCodePoints(const unsigned char *utf8, int length) {
+    std::u32string out;
+    out.reserve(static_cast<size_t>(length));
+    FoldInto(out, utf8, length);
     return out;
 }
 
@@ -117,6 +124,18 @@ bool Matches(const std::vector<TToken> &pattern, const std::u32string &text) {
     return p == pattern.size();
 }
 
+// The folded pattern is kept with the statement while it stays the same, so a scan tokenises
+// it once, and each row's text is folded into one reused buffer: no allocation per row.
+struct TCachedPattern {
+    std::string source;
+    char32_t escape;
+    std::vector<TToken> tokens;
+};
+
+void DeleteCachedPattern(void *pattern) {
+    delete static_cast<TCachedPattern *>(pattern);
+}
+
 void LikeFunction(sqlite3_context *context, int argc, sqlite3_value **argv) {
     // SQLite calls like(pattern, text[, escape]).
     for (int i = 0; i < argc; ++i) {
@@ -132,11 +151,40 @@ void LikeFunction(sqlite3_context *context, int argc, sqlite3_value **argv) {
         }
         escape = e[0];
     }
-    const std::u32string pattern =
-        FoldedCodePoints(sqlite3_value_text(argv[0]), sqlite3_value_bytes(argv[0]));
-    const std::u32string text =
-        FoldedCodePoints(sqlite3_value_text(argv[1]), sqlite3_value_bytes(argv[1]));
-    sqlite3_result_int(context, Matches(Tokenise(pattern, escape), text) ? 1 : 0);
+    const auto *patternText = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const std::string_view source(patternText, static_cast<size_t>(sqlite3_value_bytes(argv[0])));
+    auto *pattern = static_cast<TCachedPattern *>(sqlite3_get_auxdata(context, 0));
+    if (pattern == nullptr || pattern->source != source || pattern->escape != escape) {
+        pattern = new TCachedPattern{
+            std::string(source), escape,
+            Tokenise(FoldedCodePoints(sqlite3_value_text(argv[0]), sqlite3_value_bytes(argv[0])),
+                     escape)};
+        sqlite3_set_auxdata(context, 0, pattern, DeleteCachedPattern);
+        // SQLite may drop it at once; then it is fetched again for the next row.
+        pattern = static_cast<TCachedPattern *>(sqlite3_get_auxdata(context, 0));
+        if (pattern == nullptr) {
+            return sqlite3_result_error_nomem(context);
+        }
+    }
+    thread_local std::u32string text;
+    FoldInto(text, sqlite3_value_text(argv[1]), sqlite3_value_bytes(argv[1]));
+    sqlite3_result_int(context, Matches(pattern->tokens, text) ? 1 : 0);
+}
+
+// FoldCase(text): the text folded as LIKE folds it, for indexes that must agree with LIKE.
+void FoldCaseFunction(sqlite3_context *context, int, sqlite3_value **argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(context);
+    thread_local std::u32string folded;
+    FoldInto(folded, sqlite3_value_text(argv[0]), sqlite3_value_bytes(argv[0]));
+    std::string utf8;
+    utf8.reserve(folded.size() * 2);
+    for (const char32_t c : folded) {
+        char buffer[U8_MAX_LENGTH];
+        int length = 0;
+        U8_APPEND_UNSAFE(buffer, length, static_cast<UChar32>(c));
+        utf8.append(buffer, static_cast<size_t>(length));
+    }
+    sqlite3_result_text(context, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
 }
 
 }  // namespace
@@ -153,6 +201,10 @@ void Register(sqlite3 *db) {
         sqlite3_create_function(db, "like", argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                 LikeFunction, nullptr, nullptr);
     }
+    // Used by the schema's triggers, so it must be harmless there.
+    sqlite3_create_function(db, "FoldCase", 1,
+                            SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                            FoldCaseFunction, nullptr, nullptr);
 }
 
 QString FoldCase(QStringView text) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "engine/UDictionary.h"
 #include "shell/UMessageBoxUserInterface.h"
@@ -31,6 +32,15 @@ int main(int argc, char *argv[]) {
                                                         dictionary.Session().DataSource())
                                              : QStringLiteral("Žádný slovník není otevřen."));
                      });
+
+    // bench/run times the start-up to "dictionary open, window shown": with this set, the
+    // program leaves as soon as it gets there.
+    if (qEnvironmentVariableIsSet("TOLVAN_QUIT_WHEN_READY")) {
+        QObject::connect(&dictionary.Session(), &TDatabaseSession::openStateChanged, &app,
+                         [&app](bool open) {
+                             if (open) QTimer::singleShot(0, &app, &QCoreApplication::quit);
+                         });
+    }
 
     window.setWindowTitle(dictionary.ApplicationTitle());
     window.show();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/UTermLookup.h"
+#include "engine/UTermTrigrams.h"
 #include "tests/support/TTestDictionary.h"
 #include "tests/support/Utf8.h"
 
@@ -204,6 +205,38 @@ TEST_F(TermLookupTest, DatabaseErrorsBecomeOneLineAndEndTheLookup) {
     ASSERT_EQ(sink_.errors.size(), 1);
     EXPECT_THAT(sink_.errors[0].toStdString(), HasSubstr("Translation_Term1"));
     EXPECT_THAT(sink_.effectiveTexts, ElementsAre(U("abc")));
+}
+
+// The trigram index only narrows what LIKE reads: a file without it (made before it existed)
+// finds the same terms, in the same order when sorted.
+TEST_F(TermLookupTest, PatternFindsTheSameTermsWithAndWithoutTheTrigramIndex) {
+    dict_.Execute(
+        U("DROP TRIGGER Term1_TrigramUpdate; DROP TRIGGER Term1_TrigramDelete; "
+          "DROP TABLE Term1Trigram"));
+    Pairs({"House", "HOUSE door", "doorhouse", "Kühlschrank", "žluťoučký KŮŇ", "Straße", "σίσυφος",
+           "nous", "onus", "ab", "famous", "Famous", "FAMOUS"});
+    const QStringList patterns = {"ous", "house+door", "kühl", "ŮŇ",      "STRAß",
+                                  "ΣΊΣ", "o?s",        "ab",   "f*m*ous", "mou+fa"};
+    const auto lookUpAll = [&](bool sort) {
+        settings_.sort = sort;
+        std::vector<QStringList> found;
+        for (const QString &pattern : patterns) {
+            sink_ = {};
+            QStringList terms = Lookup(pattern, SearchKindAny);
+            EXPECT_FALSE(terms.isEmpty()) << pattern.toStdString();
+            // Unsorted, the order is the statement's own.
+            if (!sort) terms.sort();
+            found.push_back(terms);
+        }
+        return found;
+    };
+    const std::vector<QStringList> scannedSorted = lookUpAll(true);
+    const std::vector<QStringList> scannedUnsorted = lookUpAll(false);
+
+    dict_.Execute(TermTrigrams::SchemaSql().section(U(";"), 0, 0));
+    TermTrigrams::Refill(dict_.Connection());
+    EXPECT_EQ(lookUpAll(true), scannedSorted);
+    EXPECT_EQ(lookUpAll(false), scannedUnsorted);
 }
 
 }  // namespace

@@ -54,6 +54,18 @@ TEST(TermQuery, PatternStatementNeedsEveryPiece) {
     EXPECT_TRUE(TermQuery::PatternStatement(1, U("x"), true).sql.contains(U("FROM Term2")));
 }
 
+TEST(TermQuery, PatternStatementTakesCandidatesFromTheTrigramIndex) {
+    const TTermStatement indexed = TermQuery::PatternStatement(0, U("House+do*or"), true, true);
+    EXPECT_EQ(indexed.sql, U("SELECT Term, ID FROM Term1 WHERE ID IN (SELECT rowid FROM "
+                             "Term1Trigram WHERE Term1Trigram MATCH ?3) AND Term LIKE ?1 AND "
+                             "Term LIKE ?2 ORDER BY Term"));
+    EXPECT_THAT(indexed.values,
+                ElementsAre(U("%House%"), U("%do%or%"), U("\"hou\" AND \"ous\" AND \"use\"")));
+    // Too short to narrow anything: every row is read, as without the index.
+    const TTermStatement scan = TermQuery::PatternStatement(1, U("ab+c?d"), false, true);
+    EXPECT_EQ(scan.sql, U("SELECT Term, ID FROM Term2 WHERE Term LIKE ?1 AND Term LIKE ?2"));
+}
+
 TEST(TermQuery, PiecesSplitAtEveryPlus) {
     EXPECT_THAT(TermQuery::PatternPieces(U("a+b+c")), ElementsAre(U("a"), U("b"), U("c")));
     EXPECT_THAT(TermQuery::PatternPieces(U("a")), ElementsAre(U("a")));

@@ -120,4 +120,20 @@ TEST_F(TextRulesTest, TermIndexFindsEveryCaseVariantThroughTheCollation) {
     EXPECT_EQ(count, 3);
 }
 
+// A scan keeps its folded pattern between rows; a pattern that changes from row to row, or
+// an escape that does, must still be read afresh.
+TEST_F(TextRulesTest, LikeReadsAPatternThatChangesFromRowToRow) {
+    const QVariant matches = dict_.Connection().QueryValue(QStringLiteral(
+        "SELECT group_concat(column2 LIKE column1 ESCAPE column3, '') FROM (VALUES "
+        "('a%', 'ABC', '!'), ('b%', 'abc', '!'), ('a%', 'xbc', '!'), ('Č_', 'čx', '!'), "
+        "('1!%', '1%', '!'), ('1!%', '1%', '#'), ('1!%', '1!x', '#'))"));
+    EXPECT_EQ(matches.toString(), QStringLiteral("1001101"));
+}
+
+TEST_F(TextRulesTest, FoldCaseInSqlFoldsAsLikeDoes) {
+    const QVariant folded = dict_.Connection().QueryValue(
+        QStringLiteral("SELECT FoldCase('ŽLUŤOUČKÝ Straße ΣΊΣΥΦΟΣ'), FoldCase(NULL) IS NULL"));
+    EXPECT_EQ(folded.toString(), QStringLiteral("žluťoučký straße σίσυφοσ"));
+}
+
 }  // namespace

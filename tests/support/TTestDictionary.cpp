@@ -1,5 +1,7 @@
 #include "tests/support/TTestDictionary.h"
 
+#include "engine/UTermTrigrams.h"
+
 TTestDictionary::TTestDictionary(const TNewDictionary &properties, const QString &fileName)
     : path_(folder_.filePath(fileName)) {
     CreateDictionaryFile(path_, properties);
@@ -31,7 +33,11 @@ qint64 TTestDictionary::AddTerm(int side, const QString &text) {
                                        : QStringLiteral("INSERT INTO Term2 (Term) VALUES (?1)"));
     insert.Bind(1, text);
     insert.Run();
-    return Connection().LastInsertId();
+    const qint64 id = Connection().LastInsertId();
+    // As every writer of term rows does, so pattern lookups see the term.
+    TermTrigrams::AddTerm(Connection(), side == 1 ? TTermTable::Term1 : TTermTable::Term2, id,
+                          text);
+    return id;
 }
 
 qint64 TTestDictionary::AddPair(const QString &lang1, const QString &lang2, int field) {

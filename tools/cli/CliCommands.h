@@ -15,4 +15,6 @@ int RunLookup(const QStringList &args);
 int RunRebuildKeywords(const QStringList &args);
 int RunSettings(const QStringList &args);
 int RunSql(const QStringList &args);
+int RunSynth(const QStringList &args);
+int RunSynthSource(const QStringList &args);
 int RunUpdate(const QStringList &args);

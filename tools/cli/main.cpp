@@ -28,6 +28,9 @@ constexpr std::array Subcommands = {
     TSubcommand{"rebuild-keywords", "znovu vytvoří klíčová slova frází", RunRebuildKeywords},
     TSubcommand{"settings", "vypíše nastavení profilu, volitelně je změní a uloží", RunSettings},
     TSubcommand{"sql", "spustí příkaz SQL jen pro čtení", RunSql},
+    TSubcommand{"synth", "vytvoří syntetický slovník pro měření rychlosti", RunSynth},
+    TSubcommand{"synth-source", "vytvoří syntetickou zdrojovou databázi pro import",
+                RunSynthSource},
     TSubcommand{"update", "přepíše záznam", RunUpdate},
 };
 

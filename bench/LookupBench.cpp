@@ -1,0 +1,116 @@
+#include "bench/LookupBench.h"
+
+#include <QElapsedTimer>
+#include <memory>
+
+#include "bench/TBenchNames.h"
+#include "engine/UDictionary.h"
+#include "engine/USearchWorker.h"
+
+namespace {
+
+// The engine asks nothing while it looks up; whatever it says is dropped.
+class TQuietUserInterface : public TUserInterface {
+public:
+    void ShowMessage(const QString &, const QString &, TMessageIcon) override {}
+    bool AskYesNo(const QString &, const QString &) override { return false; }
+    void SetStatusText(const QString &) override {}
+    void SetBusy(bool) override {}
+    void ProcessEvents() override {}
+    QString PickDictionaryFile(const QString &, const QString &) override { return {}; }
+};
+
+// The engine with the dictionary open, as the program opens it.
+struct TOpenEngine {
+    explicit TOpenEngine(const QString &path) {
+        engine.SetDataSource(path);
+        engine.OpenDictionary(false);
+    }
+    TQuietUserInterface ui;
+    TDictionary engine{ui};
+};
+
+void WaitForSearch(TDictionary &engine) {
+    ProcessEventsUntil([&engine] { return !engine.IsSearching(); });
+}
+
+// From StartSearch to the end of both workers; first_ms: to the first top-level node, last_ms:
+// to the last node of the term tree (the term worker's last find with its children).
+void Lookup(benchmark::State &state, const QString &path, const QString &text, int kind) {
+    TOpenEngine open(path);
+    if (!open.engine.IsDictionaryOpen()) return state.SkipWithError("dictionary did not open");
+    TLookup &lookup = open.engine.Lookup();
+    lookup.SetSearchKind(kind);
+    QElapsedTimer clock;
+    qint64 firstNs = -1;
+    qint64 lastNs = -1;
+    QObject::connect(&lookup.TermTree(), &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex &parent) {
+                         lastNs = clock.nsecsElapsed();
+                         if (!parent.isValid() && firstNs < 0) firstNs = lastNs;
+                     });
+    double firstMs = 0;
+    double lastMs = 0;
+    for (auto _ : state) {
+        firstNs = lastNs = -1;
+        clock.start();
+        open.engine.StartSearch(text);
+        WaitForSearch(open.engine);
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        firstMs = static_cast<double>(firstNs) / 1e6;
+        lastMs = static_cast<double>(lastNs) / 1e6;
+    }
+    state.counters["first_ms"] = firstMs;
+    state.counters["last_ms"] = lastMs;
+    state.counters["terms"] = lookup.TermTree().rowCount();
+    state.counters["phrases"] = lookup.PhraseTree().rowCount();
+}
+
+// The phrase lookup of one word, on its own, to the end of the phrase worker.
+void PhraseLookup(benchmark::State &state, const QString &path, const QString &word) {
+    TOpenEngine open(path);
+    if (!open.engine.IsDictionaryOpen()) return state.SkipWithError("dictionary did not open");
+    TStatement &find = open.engine.GetConnection().Prepare(
+        QStringLiteral("SELECT ID, Term FROM Term1 WHERE Term = ?1"));
+    find.Bind(1, word);
+    qint64 termId = 0;
+    while (termId == 0 && find.Step()) {
+        if (find.Text(1) == word) termId = find.Int(0);
+    }
+    find.Reset();
+    TLookup &lookup = open.engine.Lookup();
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        clock.start();
+        lookup.StartPhraseLookup(termId);
+        WaitForSearch(open.engine);
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["rows"] = lookup.PhraseTree().rowCount();
+}
+
+void RegisterTimed(const std::string &name, Bench::TBody body) {
+    benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State &state) { body(state); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->MinTime(0.2)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
+}  // namespace
+
+void RegisterLookupBenchmarks(const TBenchDictionary &dictionary) {
+    const QString path = dictionary.path;
+    for (const QString &prefix : dictionary.prefixes) {
+        RegisterTimed(Bench::Name("lookup", dictionary.label, prefix),
+                      [=](benchmark::State &state) { Lookup(state, path, prefix, 1); });
+    }
+    for (const QString &pattern : dictionary.patterns) {
+        RegisterTimed(Bench::Name("pattern", dictionary.label, pattern),
+                      [=](benchmark::State &state) { Lookup(state, path, pattern, 2); });
+    }
+    const QString word = dictionary.phraseWord;
+    RegisterTimed(Bench::Name("phrase", dictionary.label, word),
+                  [=](benchmark::State &state) { PhraseLookup(state, path, word); });
+}

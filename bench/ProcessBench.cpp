@@ -1,0 +1,151 @@
+#include "bench/ProcessBench.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <chrono>
+#include <vector>
+
+#include "bench/TBenchData.h"
+#include "bench/TBenchNames.h"
+#include "engine/UDatabase.h"
+
+extern char **environ;
+
+namespace {
+
+struct TChildRun {
+    bool ok = false;
+    double ms = 0;
+    double peakMegabytes = 0;
+};
+
+// Runs a program to its end with extra environment entries and its output dropped, and
+// measures its wall time and peak resident memory. ok: it ran and exited with 0.
+TChildRun RunChild(const QStringList &arguments, const QStringList &environment) {
+    std::vector<QByteArray> storage;
+    for (const QString &argument : arguments) storage.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &argument : storage) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<QByteArray> envStorage;
+    for (const QString &entry : environment) envStorage.push_back(entry.toLocal8Bit());
+    std::vector<char *> envp;
+    for (char **entry = environ; *entry != nullptr; ++entry) envp.push_back(*entry);
+    for (QByteArray &entry : envStorage) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return {};
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return {};
+    const std::chrono::duration<double, std::milli> elapsed =
+        std::chrono::steady_clock::now() - start;
+    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, elapsed.count(),
+            static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+qint64 SourceRows(const QString &sourcePath) {
+    TConnection source;
+    source.Open(DatabaseUri(sourcePath, TOpenMode::ReadOnly));
+    return source.QueryValue(QStringLiteral("SELECT count(*) FROM Professional")).toLongLong();
+}
+
+QString Program(const char *name) {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
+}
+
+// Profiles and desktop files of the measured runs stay in the data folder.
+QStringList QuietEnvironment() {
+    const QString home = QDir(BenchData::Folder()).filePath(QStringLiteral("home"));
+    return {QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+            QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/config"),
+            QStringLiteral("XDG_DATA_HOME=") + home + QStringLiteral("/data"),
+            QStringLiteral("XDG_RUNTIME_DIR=") + home + QStringLiteral("/runtime")};
+}
+
+}  // namespace
+
+void RegisterStartupBenchmark(const QString &label, const QString &dictionaryPath) {
+    Bench::Process(Bench::Name("startup", label), [dictionaryPath](benchmark::State &state) {
+        QStringList environment = QuietEnvironment();
+        environment << QStringLiteral("TOLVAN_QUIT_WHEN_READY=1");
+        for (const QString &entry : environment) {
+            if (entry.startsWith(QLatin1String("XDG_"))) {
+                QDir().mkpath(entry.section(QLatin1Char('='), 1));
+            }
+        }
+        TChildRun run;
+        for (auto _ : state) {
+            run = RunChild({Program("tolvan"), dictionaryPath}, environment);
+            if (!run.ok) {
+                state.SkipWithError("tolvan did not start");
+                break;
+            }
+            state.SetIterationTime(run.ms / 1000.0);
+        }
+        state.counters["MB"] = run.peakMegabytes;
+    });
+}
+
+void RegisterImportBenchmark(const QString &label, const QString &sourcePath) {
+    Bench::Process(
+        Bench::Name("import", label),
+        [sourcePath](benchmark::State &state) {
+            const QString target = QDir(BenchData::Folder()).filePath(QStringLiteral("import.tvd"));
+            TChildRun run;
+            for (auto _ : state) {
+                QFile::remove(target);
+                if (!RunChild({Program("tolvan-cli"), QStringLiteral("create"), target,
+                               QStringLiteral("--pair"), QStringLiteral("0")},
+                              QuietEnvironment())
+                         .ok) {
+                    state.SkipWithError("tolvan-cli create failed");
+                    break;
+                }
+                // The rows only: no emptying and no compaction before or after.
+                run = RunChild({Program("tolvan-cli"), QStringLiteral("import"), target, sourcePath,
+                                QStringLiteral("--steps"), QStringLiteral("2,3,4")},
+                               QuietEnvironment());
+                if (!run.ok) {
+                    state.SkipWithError("tolvan-cli import failed");
+                    break;
+                }
+                state.SetIterationTime(run.ms / 1000.0);
+            }
+            QFile::remove(target);
+            state.counters["rows"] = static_cast<double>(SourceRows(sourcePath));
+            state.counters["MB"] = run.peakMegabytes;
+        },
+        1);
+}
+
+void RegisterLookupMemoryBenchmark(const QString &label, const QString &dictionaryPath,
+                                   const QString &text) {
+    Bench::Process(Bench::Name("memory", label, text), [dictionaryPath,
+                                                        text](benchmark::State &state) {
+        TChildRun run;
+        for (auto _ : state) {
+            run = RunChild({Program("tolvan-cli"), QStringLiteral("lookup"), dictionaryPath, text},
+                           QuietEnvironment());
+            if (!run.ok) {
+                state.SkipWithError("tolvan-cli lookup failed");
+                break;
+            }
+            state.SetIterationTime(run.ms / 1000.0);
+        }
+        state.counters["MB"] = run.peakMegabytes;
+    });
+}

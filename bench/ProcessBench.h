@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+// Whole programs as a user starts them, with their wall time and peak resident memory.
+
+// tolvan up to "dictionary open, window shown" on the offscreen platform.
+void RegisterStartupBenchmark(const QString &label, const QString &dictionaryPath);
+// tolvan-cli import of every row of a source into a new dictionary (steps 2, 3 and 4).
+void RegisterImportBenchmark(const QString &label, const QString &sourcePath);
+// tolvan-cli lookup of a text whose result tree has about 10,000 nodes.
+void RegisterLookupMemoryBenchmark(const QString &label, const QString &dictionaryPath,
+                                   const QString &text);

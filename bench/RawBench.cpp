@@ -1,0 +1,229 @@
+#include "bench/RawBench.h"
+
+#include <benchmark/benchmark.h>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+#include "bench/TBenchNames.h"
+#include "engine/UDatabase.h"
+#include "engine/USchema.h"
+#include "engine/UTermTrigrams.h"
+
+namespace {
+
+// Sorts after the letters of every language, so the range holds every term with the prefix.
+const QChar Ya(0x044F);
+
+TConnection &OpenReadOnly(TConnection &connection, const QString &path) {
+    connection.Open(DatabaseUri(path, TOpenMode::ReadOnly));
+    return connection;
+}
+
+void RangeQuery(benchmark::State &state, const QString &path, const QString &prefix) {
+    TConnection connection;
+    TStatement &range = OpenReadOnly(connection, path)
+                            .Prepare(QStringLiteral(
+                                "SELECT Term, ID FROM Term1 WHERE (Term >= ?1) AND (Term <= ?2)"));
+    qint64 rows = 0;
+    for (auto _ : state) {
+        range.Reset();
+        range.Bind(1, prefix);
+        range.Bind(2, prefix + Ya);
+        rows = 0;
+        while (range.Step()) {
+            benchmark::DoNotOptimize(range.Text(0));
+            benchmark::DoNotOptimize(range.Int(1));
+            ++rows;
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+// What the standard lookup does, done the plainest way: the range, the subject-field seek of
+// every term and the children of every term that passes, with each child's text.
+void PlainLookup(benchmark::State &state, const QString &path, const QString &prefix) {
+    TConnection connection;
+    OpenReadOnly(connection, path);
+    TStatement range(
+        connection.Handle(),
+        QStringLiteral("SELECT Term, ID FROM Term1 WHERE (Term >= ?1) AND (Term <= ?2)"));
+    TStatement filter(
+        connection.Handle(),
+        QStringLiteral("SELECT Reference, Profession FROM Translation WHERE Term1 = ?1"));
+    TStatement children(connection.Handle(),
+                        QStringLiteral("SELECT ID, Reference, Term2, Profession, Article2, Comment "
+                                       "FROM Translation WHERE Term1 = ?1"));
+    TStatement text1(connection.Handle(), QStringLiteral("SELECT Term FROM Term1 WHERE ID = ?1"));
+    TStatement text2(connection.Handle(), QStringLiteral("SELECT Term FROM Term2 WHERE ID = ?1"));
+    qint64 terms = 0;
+    qint64 nodes = 0;
+    for (auto _ : state) {
+        terms = nodes = 0;
+        range.Reset();
+        range.Bind(1, prefix);
+        range.Bind(2, prefix + Ya);
+        while (range.Step()) {
+            const qint64 id = range.Int(1);
+            filter.Reset();
+            filter.Bind(1, id);
+            bool passes = false;
+            while (!passes && filter.Step()) passes = filter.Int(0) != 2;
+            if (!passes) continue;
+            benchmark::DoNotOptimize(range.Text(0));
+            ++terms;
+            children.Reset();
+            children.Bind(1, id);
+            while (children.Step()) {
+                const qint64 reference = children.Int(1);
+                if (reference == 2) continue;
+                TStatement &text = reference == 0 ? text2 : text1;
+                text.Reset();
+                text.Bind(1, children.Int(2));
+                if (text.Step()) benchmark::DoNotOptimize(text.Text(0));
+                benchmark::DoNotOptimize(children.Int(3));
+                benchmark::DoNotOptimize(children.Text(4));
+                benchmark::DoNotOptimize(children.Text(5));
+                ++nodes;
+            }
+        }
+    }
+    state.counters["terms"] = static_cast<double>(terms);
+    state.counters["nodes"] = static_cast<double>(terms + nodes);
+}
+
+void LikeScan(benchmark::State &state, const QString &path, const QString &pattern) {
+    TConnection connection;
+    OpenReadOnly(connection, path);
+    const QStringList pieces = pattern.split(QLatin1Char('+'));
+    QString sql = QStringLiteral("SELECT Term, ID FROM Term1 WHERE ");
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (i > 0) sql += QStringLiteral(" AND ");
+        sql += QStringLiteral("Term LIKE ?%1").arg(i + 1);
+    }
+    TStatement scan(connection.Handle(), sql);
+    qint64 rows = 0;
+    for (auto _ : state) {
+        scan.Reset();
+        for (int i = 0; i < pieces.size(); ++i) {
+            scan.Bind(i + 1, QLatin1Char('%') + pieces[i] + QLatin1Char('%'));
+        }
+        rows = 0;
+        while (scan.Step()) {
+            benchmark::DoNotOptimize(scan.Text(0));
+            ++rows;
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+void KeywordJoin(benchmark::State &state, const QString &path, const QString &word) {
+    TConnection connection;
+    OpenReadOnly(connection, path);
+    TStatement find(connection.Handle(),
+                    QStringLiteral("SELECT ID, Term FROM Term1 WHERE Term = ?1"));
+    find.Bind(1, word);
+    qint64 keyword = 0;
+    while (keyword == 0 && find.Step()) {
+        if (find.Text(1) == word) keyword = find.Int(0);
+    }
+    TStatement join(connection.Handle(),
+                    QStringLiteral("SELECT Keyword1.Term, Keyword1.Keyword FROM Keyword1 "
+                                   "INNER JOIN Term1 ON Keyword1.Term = Term1.ID "
+                                   "WHERE Keyword1.Keyword = ?1 ORDER BY Term1.Term"));
+    qint64 rows = 0;
+    for (auto _ : state) {
+        join.Reset();
+        join.Bind(1, keyword);
+        rows = 0;
+        while (join.Step()) {
+            benchmark::DoNotOptimize(join.Int(0));
+            ++rows;
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+// Every row once, in the import's order, with the terms' IDs kept in memory.
+qint64 BulkInsert(TConnection &source, TConnection &target) {
+    QHash<QString, qint64> term1Ids;
+    QHash<QString, qint64> term2Ids;
+    TStatement rows(source.Handle(),
+                    QStringLiteral("SELECT Word1, Word2, Comment, Article1, Article2, Key1, Key2, "
+                                   "Profession FROM Professional "
+                                   "ORDER BY Profession, Word1, Word2, Comment DESC"));
+    TStatement insert1(target.Handle(), QStringLiteral("INSERT INTO Term1 (Term) VALUES (?1)"));
+    TStatement insert2(target.Handle(), QStringLiteral("INSERT INTO Term2 (Term) VALUES (?1)"));
+    TStatement pair(target.Handle(),
+                    QStringLiteral("INSERT OR IGNORE INTO Translation (Term1, Term2, Comment, "
+                                   "Article1, Article2, Key1, Key2, Profession, Modified) "
+                                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 1)"));
+    // The trigram index is part of the schema, so the plainest insert keeps it too.
+    const auto idOf = [&target](QHash<QString, qint64> &ids, TStatement &insert, TTermTable table,
+                                const QString &text) {
+        auto found = ids.constFind(text);
+        if (found != ids.constEnd()) return *found;
+        insert.Reset();
+        insert.Bind(1, text);
+        insert.Run();
+        const qint64 id = target.LastInsertId();
+        TermTrigrams::AddTerm(target, table, id, text);
+        return ids[text] = id;
+    };
+    TTransaction transaction(target);
+    qint64 count = 0;
+    while (rows.Step()) {
+        pair.Reset();
+        pair.Bind(1, idOf(term1Ids, insert1, TTermTable::Term1, rows.Text(0)));
+        pair.Bind(2, idOf(term2Ids, insert2, TTermTable::Term2, rows.Text(1)));
+        for (int column = 2; column < 7; ++column) pair.Bind(column + 1, rows.Text(column));
+        pair.Bind(8, rows.Int(7));
+        pair.Run();
+        ++count;
+    }
+    transaction.Commit();
+    return count;
+}
+
+void BulkInsertBenchmark(benchmark::State &state, const QString &sourcePath) {
+    const QString target = QDir(BenchData::Folder()).filePath(QStringLiteral("bulk-insert.tvd"));
+    qint64 rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(target);
+        CreateDictionaryFile(target, TNewDictionary{});
+        TConnection source;
+        OpenReadOnly(source, sourcePath);
+        TConnection connection;
+        connection.Open(DatabaseUri(target, TOpenMode::ReadWrite));
+        connection.Execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+        state.ResumeTiming();
+        rows = BulkInsert(source, connection);
+    }
+    QFile::remove(target);
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+}  // namespace
+
+void RegisterRawBenchmarks(const TBenchDictionary &dictionary) {
+    const QString path = dictionary.path;
+    for (const QString &prefix : dictionary.prefixes) {
+        Bench::Quick(Bench::Name("range", dictionary.label, prefix),
+                     [=](benchmark::State &state) { RangeQuery(state, path, prefix); });
+        Bench::Quick(Bench::Name("plain", dictionary.label, prefix),
+                     [=](benchmark::State &state) { PlainLookup(state, path, prefix); });
+    }
+    for (const QString &pattern : dictionary.patterns) {
+        Bench::Quick(Bench::Name("like", dictionary.label, pattern),
+                     [=](benchmark::State &state) { LikeScan(state, path, pattern); });
+    }
+    const QString word = dictionary.phraseWord;
+    Bench::Quick(Bench::Name("join", dictionary.label, word),
+                 [=](benchmark::State &state) { KeywordJoin(state, path, word); });
+}
+
+void RegisterBulkInsertBenchmark(const QString &label, const QString &sourcePath) {
+    Bench::Once(Bench::Name("bulk-insert", label),
+                [=](benchmark::State &state) { BulkInsertBenchmark(state, sourcePath); });
+}

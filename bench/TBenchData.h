@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The prepared files of one run, found in the folder named by TOLVAN_BENCH_DATA. A
+// benchmark whose file is missing is not registered, so the table says "not measured".
+namespace BenchData {
+
+QString Folder();
+// The full path of a prepared file; empty when it is not there.
+QString File(const QString &name);
+
+}  // namespace BenchData
+
+// A dictionary the lookups are measured on, with the texts that give results of the sizes
+// worth comparing.
+struct TBenchDictionary {
+    QString label;  // in benchmark names: freedict, synth
+    QString path;
+    QStringList prefixes;  // standard lookups
+    QStringList patterns;  // pattern lookups
+    QString phraseWord;    // phrase lookup
+};
+
+// The dictionaries present in the data folder.
+QList<TBenchDictionary> BenchDictionaries();

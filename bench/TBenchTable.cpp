@@ -1,0 +1,160 @@
+#include "bench/TBenchTable.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Which number of a measurement a goal reads.
+enum class TMetric { Ms, FirstMs, LastMs, RowsPerSecond, MegaBytes };
+
+struct TGoal {
+    std::string what;
+    std::string ours;
+    TMetric metric;
+    std::string baseline;  // empty: the limit is absolute
+    bool atMost;
+    double limit;
+    TMetric baselineMetric = TMetric::Ms;
+};
+
+std::optional<double> Read(const TMeasurements &measurements, const std::string &name,
+                           TMetric metric) {
+    const auto found = measurements.find(name);
+    if (found == measurements.end()) return std::nullopt;
+    const TMeasured &m = found->second;
+    const auto counter = [&m](const char *key) -> std::optional<double> {
+        const auto it = m.counters.find(key);
+        return it == m.counters.end() ? std::nullopt : std::optional<double>(it->second);
+    };
+    switch (metric) {
+        case TMetric::Ms:
+            return m.ms;
+        case TMetric::FirstMs:
+            return counter("first_ms");
+        case TMetric::LastMs:
+            return counter("last_ms");
+        case TMetric::RowsPerSecond: {
+            const auto rows = counter("rows");
+            if (!rows || m.ms <= 0) return std::nullopt;
+            return *rows * 1000.0 / m.ms;
+        }
+        case TMetric::MegaBytes:
+            return counter("MB");
+    }
+    return std::nullopt;
+}
+
+std::string Format(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, value >= 1000 ? "%.0f" : value >= 10 ? "%.1f" : "%.3g", value);
+    return text;
+}
+
+// The names of one kind, "kind/rest", with "kind/" cut off.
+std::vector<std::string> RestsOf(const TMeasurements &measurements, const std::string &kind) {
+    std::vector<std::string> rests;
+    const std::string prefix = kind + "/";
+    for (const auto &[name, measured] : measurements) {
+        if (name.rfind(prefix, 0) == 0) rests.push_back(name.substr(prefix.size()));
+    }
+    return rests;
+}
+
+std::vector<TGoal> Goals(const TMeasurements &measurements) {
+    std::vector<TGoal> goals;
+    for (const std::string &rest : RestsOf(measurements, "plain")) {
+        goals.push_back(
+            {"first top-level node " + rest, "lookup/" + rest, TMetric::FirstMs, "", true, 1.0});
+        goals.push_back({"standard lookup " + rest + " vs plainest way", "lookup/" + rest,
+                         TMetric::LastMs, "plain/" + rest, true, 2.0});
+    }
+    for (const std::string &rest : RestsOf(measurements, "like")) {
+        goals.push_back({"pattern lookup " + rest + " vs raw LIKE scan", "pattern/" + rest,
+                         TMetric::Ms, "like/" + rest, true, 3.0});
+        if (rest.rfind("synth/", 0) == 0) {
+            goals.push_back({"pattern lookup " + rest + " beats the raw scan", "pattern/" + rest,
+                             TMetric::Ms, "like/" + rest, true, 1.0});
+        }
+    }
+    for (const std::string &rest : RestsOf(measurements, "join")) {
+        goals.push_back({"phrase lookup " + rest + " vs raw keyword join", "phrase/" + rest,
+                         TMetric::Ms, "join/" + rest, true, 2.0});
+    }
+    goals.push_back({"import freedict, records/s", "import/freedict", TMetric::RowsPerSecond, "",
+                     false, 50000});
+    for (const std::string &rest : RestsOf(measurements, "bulk-insert")) {
+        goals.push_back({"import " + rest + " vs raw bulk insert", "import/" + rest, TMetric::Ms,
+                         "bulk-insert/" + rest, true, 3.0});
+    }
+    goals.push_back(
+        {"start-up to window shown, ms", "startup/freedict", TMetric::Ms, "", true, 300});
+    for (const std::string &rest : RestsOf(measurements, "memory")) {
+        goals.push_back({"memory after lookup " + rest + ", MB", "memory/" + rest,
+                         TMetric::MegaBytes, "", true, 60});
+    }
+    return goals;
+}
+
+std::string CountersText(const TMeasured &measured) {
+    std::string text;
+    for (const auto &[name, value] : measured.counters) {
+        if (!text.empty()) text += "  ";
+        text += name + "=" + Format(value);
+    }
+    return text;
+}
+
+}  // namespace
+
+void PrintBenchTable(const TMeasurements &measurements, std::ostream &out) {
+    char line[256];
+    out << "\nMedians\n";
+    std::snprintf(line, sizeof line, "%-32s %12s  %s\n", "benchmark", "ms", "counters");
+    out << line;
+    for (const auto &[name, measured] : measurements) {
+        const auto rate = Read(measurements, name, TMetric::RowsPerSecond);
+        std::string counters = CountersText(measured);
+        if (rate && (name.rfind("import/", 0) == 0 || name.rfind("bulk-insert/", 0) == 0)) {
+            counters += "  rows/s=" + Format(*rate);
+        }
+        std::snprintf(line, sizeof line, "%-32s %12s  %s\n", name.c_str(),
+                      Format(measured.ms).c_str(), counters.c_str());
+        out << line;
+    }
+
+    out << "\nGoals\n";
+    std::snprintf(line, sizeof line, "%-48s %10s %10s %8s %9s  %s\n", "goal", "ours", "baseline",
+                  "ratio", "goal", "result");
+    out << line;
+    for (const TGoal &goal : Goals(measurements)) {
+        // NaN stands for a number that was not measured.
+        const double missing = std::numeric_limits<double>::quiet_NaN();
+        const bool ratio = !goal.baseline.empty();
+        const double ours = Read(measurements, goal.ours, goal.metric).value_or(missing);
+        const double base =
+            ratio ? Read(measurements, goal.baseline, goal.baselineMetric).value_or(missing)
+                  : missing;
+        const double judged = ratio ? ours / base : ours;
+        std::string result = "not measured";
+        if (!std::isnan(judged) && !std::isinf(judged)) {
+            const bool met = goal.atMost ? judged <= goal.limit : judged >= goal.limit;
+            result = met ? "met" : "MISSED";
+        }
+        const auto text = [](double value, const char *unit = "") {
+            return std::isnan(value) || std::isinf(value) ? std::string("-") : Format(value) + unit;
+        };
+        const std::string oursText = text(ours);
+        const std::string baseText = text(base);
+        const std::string ratioText = ratio ? text(judged, "x") : "-";
+        const std::string limit =
+            std::string(goal.atMost ? "<= " : ">= ") + Format(goal.limit) + (ratio ? "x" : "");
+        std::snprintf(line, sizeof line, "%-48s %10s %10s %8s %9s  %s\n", goal.what.c_str(),
+                      oursText.c_str(), baseText.c_str(), ratioText.c_str(), limit.c_str(),
+                      result.c_str());
+        out << line;
+    }
+}

@@ -1,0 +1,45 @@
+#include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <iostream>
+
+#include "bench/CompactionBench.h"
+#include "bench/LookupBench.h"
+#include "bench/ProcessBench.h"
+#include "bench/RawBench.h"
+#include "bench/TBenchData.h"
+#include "bench/TBenchTable.h"
+#include "bench/TMedianReporter.h"
+
+// Registers what the prepared data allows, runs it, and prints the table of medians and
+// goals on stdout; Google Benchmark's own lines go to stderr.
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    // The engine's profile and data folders: never the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+    benchmark::Initialize(&argc, argv);
+
+    for (const TBenchDictionary &dictionary : BenchDictionaries()) {
+        RegisterLookupBenchmarks(dictionary);
+        RegisterRawBenchmarks(dictionary);
+        RegisterStartupBenchmark(dictionary.label, dictionary.path);
+    }
+    for (const char *label : {"freedict", "synth"}) {
+        const QString source =
+            BenchData::File(QStringLiteral("%1-source.db").arg(QLatin1String(label)));
+        if (source.isEmpty()) continue;
+        RegisterImportBenchmark(QString::fromLatin1(label), source);
+        RegisterBulkInsertBenchmark(QString::fromLatin1(label), source);
+    }
+    // Last: it rewrites the file the lookups read.
+    const QString synth = BenchData::File(QStringLiteral("synth.tvd"));
+    if (!synth.isEmpty()) RegisterCompactionBenchmark(QStringLiteral("synth"), synth);
+
+    TMedianReporter reporter;
+    reporter.SetOutputStream(&std::cerr);
+    reporter.SetErrorStream(&std::cerr);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintBenchTable(reporter.Measurements(), std::cout);
+    return 0;
+}
