@@ -55,7 +55,9 @@ bool TTableCursor::Seek(const QVariant &key) {
     return statement.Step();
 }
 
-bool TTableCursor::Next() { return statement_->Step(); }
+bool TTableCursor::Next() {
+    return statement_->Step();
+}
 
 void TTableCursor::EndRead() {
     if (IsOpen()) statement_->Reset();
