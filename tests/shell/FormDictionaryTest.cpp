@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include <QDir>
+#include <QSettings>
+#include <QTest>
+
+#include "tests/shell/TFormFixture.h"
+
+namespace {
+
+using FormDictionary = TFormFixture;
+
+const QString Missing = QStringLiteral("Soubor databáze neexistuje!");
+
+TEST_F(FormDictionary, FirstStartAsksForADictionaryAndStaysClosedWhenCancelled) {
+    TDialogRejecter rejecter;
+    TFormDictionary &form = Start();
+    EXPECT_TRUE(rejecter.Seen());
+    EXPECT_EQ(form.StatusPanel().text(), Missing);
+    EXPECT_FALSE(form.EditTerm().isEnabled());
+    // Data source and command-line file are both empty.
+    EXPECT_FALSE(Command("FileOpen").isEnabled());
+    EXPECT_FALSE(Command("Start").isEnabled());
+}
+
+TEST_F(FormDictionary, AProfileWhoseFileIsGoneLeavesOpeningAnotherOne) {
+    StoreSetting(QStringLiteral("MyProfile"), QStringLiteral("DataSource"),
+                 folder.filePath(QStringLiteral("deleted.tvd")));
+    TDialogRejecter rejecter;
+    TFormDictionary &form = Start();
+    EXPECT_FALSE(rejecter.Seen());
+    EXPECT_EQ(form.StatusPanel().text(), Missing);
+    EXPECT_FALSE(form.EditTerm().isEnabled());
+    EXPECT_TRUE(Command("FileOpen").isEnabled());
+}
+
+TEST_F(FormDictionary, OpensTheProfilesDictionaryAndEnablesSearching) {
+    TFormDictionary &form = StartOpen();
+    EXPECT_EQ(form.StatusPanel().text(), QStringLiteral("Úspěšně otevřeno ") + dict.Path());
+    EXPECT_TRUE(form.EditTerm().isEnabled());
+    EXPECT_TRUE(form.EditTerm().hasFocus());
+    for (const char *name : {"Start", "SetLanguage1", "SetWordRootLeft", "Sort", "DictBtn1"}) {
+        EXPECT_TRUE(Command(name).isEnabled()) << name;
+    }
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tolvan 2009 Anglicko-český"));
+}
+
+TEST_F(FormDictionary, AStartForADictionaryFileKeepsToThatFile) {
+    TFormDictionary &form = Start(dict.Path());
+    EXPECT_TRUE(form.Engine().IsDictionaryOpen());
+    EXPECT_FALSE(Command("FileOpen").isEnabled());
+    form.close();
+    QSettings profiles(folder.filePath(QStringLiteral("profiles.conf")), QSettings::IniFormat);
+    const QString profile = QString(dict.Path()).replace(QLatin1Char('/'), QLatin1Char('#'));
+    EXPECT_EQ(profiles.value(QStringLiteral("Profiles/%1/DataSource").arg(profile)).toString(),
+              dict.Path());
+}
+
+TEST_F(FormDictionary, OnlyTheDefaultProfileOffersSavingThePanelLayout) {
+    for (const QString &profile : {QStringLiteral("default"), QStringLiteral("Jana")}) {
+        StoreSetting(profile, QStringLiteral("DataSource"), dict.Path());
+        Start(profile);
+        EXPECT_EQ(Command("SaveCurrentPanels").isVisible(), profile == "default")
+            << profile.toStdString();
+        window.reset();
+    }
+}
+
+TEST_F(FormDictionary, QuittingDuringALookupStopsItBeforeTheSettingsAreWritten) {
+    dict.AddNumberedPairs(3000);
+    TFormDictionary &form = StartOpen();
+    bool searchingWhileSaving = true;
+    QObject::connect(&form.Engine().Settings().Window(), &TWindowSettings::windowStateRequested,
+                     [&] { searchingWhileSaving = form.Engine().IsSearching(); });
+    form.SearchController().StartSearch(QStringLiteral("word"));
+    ASSERT_TRUE(form.Engine().IsSearching());
+    Command("ApplicationClose").trigger();
+    EXPECT_FALSE(searchingWhileSaving);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.Engine().IsDictionaryOpen());
+    EXPECT_EQ(form.Engine().Lookup().TermTree().rowCount(), 0);
+}
+
+TEST_F(FormDictionary, AlwaysOnTopFollowsTheProfileAndTheCommand) {
+    StoreSetting(QStringLiteral("MyProfile"), QStringLiteral("AlwaysOnTop"), QStringLiteral("1"));
+    TFormDictionary &form = StartOpen();
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(Command("AlwaysOnTopAction").isChecked());
+    Command("AlwaysOnTopAction").trigger();
+    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(Command("AlwaysOnTopAction").isChecked());
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(FormDictionary, SubjectFieldButtonsFollowTheSelection) {
+    TFormDictionary &form = StartOpen();
+    // The test dictionary holds fields 0 and 1 only.
+    EXPECT_TRUE(Command("DictBtn1").isVisible());
+    EXPECT_FALSE(Command("DictBtn4").isVisible());
+    EXPECT_EQ(Command("DictBtn1").text(), QStringLiteral("Všeobecný"));
+    Command("DictBtn1").trigger();
+    EXPECT_TRUE(Command("DictBtn1").isChecked());
+    EXPECT_EQ(form.Engine().SelectedDicts(), TSmallSet(1U << 1));
+}
+
+TEST_F(FormDictionary, PanelCaptionsCountTheFinds) {
+    TFormDictionary &form = StartOpen();
+    EXPECT_EQ(form.Panels().PanelTerm().windowTitle(), QStringLiteral("Výrazy: "));
+    form.SearchController().StartSearch(QStringLiteral("hou"));
+    WaitForSearch();
+    EXPECT_EQ(form.Panels().PanelTerm().windowTitle(), QStringLiteral("Výrazy: 2"));
+    EXPECT_THAT(form.Panels().PanelPhrase().windowTitle().toStdString(),
+                testing::StartsWith("Spojení a fráze: "));
+}
+
+TEST_F(FormDictionary, ADirectionChangeSwapsTheCaptionWithChangeTitle) {
+    StoreSetting(QStringLiteral("MyProfile"), QStringLiteral("ChangeTitle"), QStringLiteral("1"));
+    TFormDictionary &form = StartOpen();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Anglicko-český"));
+    Command("SetLanguage1").trigger();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Česko-anglický"));
+}
+
+TEST_F(FormDictionary, TheLookupsErrorsGoToTheDiagnosticsWindowWhileItIsOpen) {
+    TFormDictionary &form = StartOpen();
+    Command("ShowErrorLog").trigger();
+    EXPECT_TRUE(form.ErrorLog().isVisible());
+    emit form.Engine().Lookup().diagnosticLine(QStringLiteral("chyba"));
+    EXPECT_EQ(form.ErrorLog().ErrorLogMemo().toPlainText(), QStringLiteral("chyba"));
+}
+
+}  // namespace
