@@ -48,6 +48,8 @@ QToolButton *TRibbonTab::MakeScrollButton(Qt::ArrowType arrow, int direction) {
     auto *button = new QToolButton(this);
     button->setArrowType(arrow);
     button->setAutoRaise(true);
+    // Opaque, so the arrow stands out from the groups scrolling beneath it.
+    button->setAutoFillBackground(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRepeat(true);
     connect(button, &QToolButton::clicked, this,

@@ -125,6 +125,10 @@ struct TColumnCase {
     std::vector<int> columns;
 };
 
+void PrintTo(const TColumnCase &layout, std::ostream *os) {
+    *os << layout.items;
+}
+
 class RibbonGroupColumns : public testing::TestWithParam<TColumnCase> {};
 
 TEST_P(RibbonGroupColumns, StackSmallItemsInColumnsOfThree) {
