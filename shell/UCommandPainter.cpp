@@ -5,6 +5,9 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+#include <functional>
+#include <map>
+
 #include "shell/UPictureCanvas.h"
 #include "shell/UPictures.h"
 
@@ -226,72 +229,36 @@ void PaintMinimizeOnDeactivate(QPainter &p) {
 }  // namespace
 
 bool PaintCommand(QPainter &p, int position) {
-    switch (position) {
-        case TToolbarImages::Start:
-            PaintMagnifier(p, QPointF(6.5, 6.5), 4.8);
-            return true;
-        case TToolbarImages::StartPattern:
-            PaintMagnifier(p, QPointF(6.5, 6.5), 4.8);
-            PaintAsterisk(p, QPointF(6.5, 6.5), 2.6, QColor(0xD0, 0x30, 0x30));
-            return true;
-        case TToolbarImages::Stop:
-            PaintStopSign(p);
-            return true;
-        case TToolbarImages::OpenFile:
-            PaintFolder(p);
-            return true;
-        case TToolbarImages::Quit:
-            PaintExitDoor(p);
-            return true;
-        case TToolbarImages::Sort:
-            PaintSort(p);
-            return true;
-        case TToolbarImages::WordRootLeft:
-            PaintWordRoot(p, true);
-            return true;
-        case TToolbarImages::WordRootRight:
-            PaintWordRoot(p, false);
-            return true;
-        case TToolbarImages::Autostart:
-            PaintAutostart(p);
-            return true;
-        case TToolbarImages::SearchKindBeginning:
-            PaintSearchKindBeginning(p);
-            return true;
-        case TToolbarImages::SearchKindPattern:
-            PaintSearchKindPattern(p);
-            return true;
-        case TToolbarImages::SearchKindEntire:
-            PaintSearchKindEntire(p);
-            return true;
-        case TToolbarImages::Direction1:
-            PaintDirection(p, true);
-            return true;
-        case TToolbarImages::Direction2:
-            PaintDirection(p, false);
-            return true;
-        case TToolbarImages::ExpandAll:
-            PaintExpandAll(p);
-            return true;
-        case TToolbarImages::CollapseAll:
-            PaintCollapseAll(p);
-            return true;
-        case TToolbarImages::AlwaysOnTop:
-            PaintPin(p);
-            return true;
-        case TToolbarImages::Diagnostics:
-            PaintDiagnostics(p);
-            return true;
-        case TToolbarImages::FindSelected:
-            PaintFindSelected(p);
-            return true;
-        case TToolbarImages::Settings:
-            PaintSliders(p);
-            return true;
-        case TToolbarImages::MinimizeOnDeactivate:
-            PaintMinimizeOnDeactivate(p);
-            return true;
-        default:
-            return false;
-    }
+    using Images = TToolbarImages;
+    static const std::map<int, std::function<void(QPainter &)>> painters = {
+        {Images::Start, [](QPainter &q) { PaintMagnifier(q, QPointF(6.5, 6.5), 4.8); }},
+        {Images::StartPattern,
+         [](QPainter &q) {
+             PaintMagnifier(q, QPointF(6.5, 6.5), 4.8);
+             PaintAsterisk(q, QPointF(6.5, 6.5), 2.6, QColor(0xD0, 0x30, 0x30));
+         }},
+        {Images::Stop, PaintStopSign},
+        {Images::OpenFile, PaintFolder},
+        {Images::Quit, PaintExitDoor},
+        {Images::Sort, PaintSort},
+        {Images::WordRootLeft, [](QPainter &q) { PaintWordRoot(q, true); }},
+        {Images::WordRootRight, [](QPainter &q) { PaintWordRoot(q, false); }},
+        {Images::Autostart, PaintAutostart},
+        {Images::SearchKindBeginning, PaintSearchKindBeginning},
+        {Images::SearchKindPattern, PaintSearchKindPattern},
+        {Images::SearchKindEntire, PaintSearchKindEntire},
+        {Images::Direction1, [](QPainter &q) { PaintDirection(q, true); }},
+        {Images::Direction2, [](QPainter &q) { PaintDirection(q, false); }},
+        {Images::ExpandAll, PaintExpandAll},
+        {Images::CollapseAll, PaintCollapseAll},
+        {Images::AlwaysOnTop, PaintPin},
+        {Images::Diagnostics, PaintDiagnostics},
+        {Images::FindSelected, PaintFindSelected},
+        {Images::Settings, PaintSliders},
+        {Images::MinimizeOnDeactivate, PaintMinimizeOnDeactivate},
+    };
+    const auto painter = painters.find(position);
+    if (painter == painters.end()) return false;
+    painter->second(p);
+    return true;
 }

@@ -31,27 +31,11 @@ QString QuoteExecArgument(const QString &argument) {
 
 // The escapes of every string value of a desktop entry; readers undo them before the
 // Exec quoting, so a backslash inside a quoted argument ends up written four times.
-QString EscapeStringValue(const QString &value) {
-    QString escaped;
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-            case u'\\':
-                escaped += QStringLiteral("\\\\");
-                break;
-            case u'\n':
-                escaped += QStringLiteral("\\n");
-                break;
-            case u'\t':
-                escaped += QStringLiteral("\\t");
-                break;
-            case u'\r':
-                escaped += QStringLiteral("\\r");
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
+QString EscapeStringValue(QString value) {
+    return value.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'\n', QStringLiteral("\\n"))
+        .replace(u'\t', QStringLiteral("\\t"))
+        .replace(u'\r', QStringLiteral("\\r"));
 }
 
 QByteArray DesktopEntry(const QString &programPath) {

@@ -4,6 +4,8 @@
 #include <QPolygonF>
 
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -71,41 +73,38 @@ void PaintBritish(QPainter &painter, const QRectF &rect) {
 }  // namespace
 
 void PaintFlag(QPainter &painter, int language, const QRectF &rect) {
+    using TBands = std::vector<std::pair<QColor, int>>;
+    // Indexed by language identifier.
+    static const std::function<void(QPainter &, const QRectF &)> painters[] = {
+        PaintCzech,
+        PaintBritish,
+        [](QPainter &p, const QRectF &r) {
+            PaintBands(p, r,
+                       TBands{{Qt::black, 1}, {QColor(0xDD, 0, 0), 1}, {QColor(0xFF, 0xCE, 0), 1}});
+        },
+        [](QPainter &p, const QRectF &r) {
+            PaintBands(
+                p, r,
+                TBands{{QColor(0, 0x55, 0xA4), 1}, {Qt::white, 1}, {QColor(0xEF, 0x41, 0x35), 1}},
+                true);
+        },
+        [](QPainter &p, const QRectF &r) {
+            PaintBands(
+                p, r,
+                TBands{{Qt::white, 1}, {QColor(0, 0x39, 0xA6), 1}, {QColor(0xD5, 0x2B, 0x1E), 1}});
+        },
+        [](QPainter &p, const QRectF &r) {
+            const QColor red(0xAA, 0x15, 0x1B);
+            PaintBands(p, r, TBands{{red, 1}, {QColor(0xF1, 0xBF, 0), 2}, {red, 1}});
+        },
+        [](QPainter &p, const QRectF &r) {
+            PaintBands(p, r, TBands{{Qt::white, 1}, {QColor(0xDC, 0x14, 0x3C), 1}});
+        },
+    };
+    if (language < 0 || language >= static_cast<int>(std::size(painters))) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    switch (language) {
-        case 0:
-            PaintCzech(painter, rect);
-            break;
-        case 1:
-            PaintBritish(painter, rect);
-            break;
-        case 2:
-            PaintBands(painter, rect,
-                       {{Qt::black, 1}, {QColor(0xDD, 0, 0), 1}, {QColor(0xFF, 0xCE, 0), 1}});
-            break;
-        case 3:
-            PaintBands(painter, rect,
-                       {{QColor(0, 0x55, 0xA4), 1}, {Qt::white, 1}, {QColor(0xEF, 0x41, 0x35), 1}},
-                       true);
-            break;
-        case 4:
-            PaintBands(painter, rect,
-                       {{Qt::white, 1}, {QColor(0, 0x39, 0xA6), 1}, {QColor(0xD5, 0x2B, 0x1E), 1}});
-            break;
-        case 5:
-            PaintBands(painter, rect,
-                       {{QColor(0xAA, 0x15, 0x1B), 1},
-                        {QColor(0xF1, 0xBF, 0), 2},
-                        {QColor(0xAA, 0x15, 0x1B), 1}});
-            break;
-        case 6:
-            PaintBands(painter, rect, {{Qt::white, 1}, {QColor(0xDC, 0x14, 0x3C), 1}});
-            break;
-        default:
-            painter.restore();
-            return;
-    }
+    painters[language](painter, rect);
     painter.setClipping(false);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(0, 0, 0, 80), 1));

@@ -4,6 +4,9 @@
 #include <QPolygonF>
 #include <QtMath>
 
+#include <functional>
+#include <iterator>
+
 #include "shell/UPictureCanvas.h"
 
 namespace {
@@ -224,60 +227,32 @@ void PaintReserve(QPainter &p) {
 }  // namespace
 
 bool PaintSubjectField(QPainter &p, int field) {
-    switch (field) {
-        case 0:
-            PaintPerson(p);
-            return true;
-        case 1:
-            PaintBook(p, QColor(0x2F, 0x5F, 0xB3));
-            return true;
-        case 2:
-            PaintBook(p, QColor(0xA8, 0x32, 0x2D));
-            PaintBadge(p, QColor(0x2E, 0x9E, 0x3E));
-            return true;
-        case 3:
-            PaintSpeechBubbles(p);
-            return true;
-        case 4:
-            PaintGear(p, QPointF(8, 8), 7.3, QColor(0x4A, 0x78, 0xB5));
-            return true;
-        case 5:
-            PaintWrench(p);
-            return true;
-        case 6:
-            PaintHouse(p);
-            return true;
-        case 7:
-            PaintBolt(p);
-            return true;
-        case 8:
-            PaintScales(p);
-            return true;
-        case 9:
-            PaintMedicalCross(p);
-            return true;
-        case 10:
-            PaintFlask(p);
-            return true;
-        case 11:
-            PaintQuill(p);
-            return true;
-        case 12:
-            FillOutlined(p, Star(QPointF(8, 8.6), 7.6, 3.2), QColor(0xF5, 0xB8, 0x00));
-            return true;
-        case 13:
-            PaintShield(p);
-            return true;
-        case 14:
-            PaintAmericanFlag(p);
-            return true;
-        case 15:
-            PaintEnvelope(p);
-            return true;
-        case 16:
-            PaintReserve(p);
-            return true;
-        default:
-            return false;
-    }
+    // Indexed by subject field; the last one is the reserve.
+    static const std::function<void(QPainter &)> painters[] = {
+        PaintPerson,
+        [](QPainter &q) { PaintBook(q, QColor(0x2F, 0x5F, 0xB3)); },
+        [](QPainter &q) {
+            PaintBook(q, QColor(0xA8, 0x32, 0x2D));
+            PaintBadge(q, QColor(0x2E, 0x9E, 0x3E));
+        },
+        PaintSpeechBubbles,
+        [](QPainter &q) { PaintGear(q, QPointF(8, 8), 7.3, QColor(0x4A, 0x78, 0xB5)); },
+        PaintWrench,
+        PaintHouse,
+        PaintBolt,
+        PaintScales,
+        PaintMedicalCross,
+        PaintFlask,
+        PaintQuill,
+        [](QPainter &q) {
+            FillOutlined(q, Star(QPointF(8, 8.6), 7.6, 3.2), QColor(0xF5, 0xB8, 0));
+        },
+        PaintShield,
+        PaintAmericanFlag,
+        PaintEnvelope,
+        PaintReserve,
+    };
+    if (field < 0 || field >= static_cast<int>(std::size(painters))) return false;
+    painters[field](p);
+    return true;
 }
