@@ -99,12 +99,6 @@ void TResultTreeView::mouseMoveEvent(QMouseEvent *event) {
     TVTHintWindow::Instance().ShowTreeHint(*this, position.x(), position.y());
 }
 
-bool TResultTreeView::viewportEvent(QEvent *event) {
-    // The tooltip window replaces the platform's tooltips.
-    if (event->type() == QEvent::ToolTip) return true;
-    return QTreeView::viewportEvent(event);
-}
-
 void TResultTreeView::keyboardSearch(const QString &search) {
     if (search.isEmpty()) return;
     if (!lastTyped_.isValid() || lastTyped_.elapsed() > QApplication::keyboardInputInterval()) {

@@ -35,7 +35,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool viewportEvent(QEvent *event) override;
 
 private:
     bool SetNodeExpanded(const QModelIndex &node, bool expanded);

@@ -161,19 +161,19 @@ TEST_F(ResultTreeViewTest, TypingSelectsTheFirstShownNodeFromTheTop) {
         QString selected;
     };
     const std::vector<Case> cases = {
+        // Not the next "d" after the selected "pes".
         {{U("d")}, U("dog")},
         {{U("d"), U("o"), U("v")}, U("dove")},
-        {{U("DO")}, U("dog")},
+        {{U("DOV")}, U("dove")},
         {{U("č")}, U("čokl")},
         // Children of collapsed nodes are not shown.
-        {{U("hol")}, U("House")},
-        {{U("x")}, U("House")},
+        {{U("hol")}, U("pes |m |zvíře")},
+        {{U("x")}, U("pes |m |zvíře")},
     };
     driver_.Search(U("d"));
-    AddTerm(U("House"));
     for (const Case &c : cases) {
         view_.reset();
-        View().setCurrentIndex(Node(U("House")));
+        View().setCurrentIndex(Node(U("pes |m |zvíře")));
         for (const QString &letters : c.typed) View().keyboardSearch(letters);
         EXPECT_EQ(View().FocusedNode().data().toString(), c.selected) << c.typed.join("").toStdString();
     }
@@ -240,6 +240,64 @@ TEST_F(ResultTreeViewTest, PaintsNothingWhileTheRefreshHoldsBack) {
     Refresh().Finish();
     QApplication::processEvents();
     EXPECT_GT(paints.count, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Forty found terms "word 0" to "word 39", each with its translation loaded but not its
+// translation's own translations.
+class ExpandAllTest : public testing::Test {
+protected:
+    ExpandAllTest() {
+        driver_.Search(U("word"));
+        view_.resize(200, 150);
+        view_.show();
+        Terms().CollapseAllNodes();
+    }
+    TResultTreeModel &Terms() { return driver_.Terms(); }
+    QModelIndex TopRow() { return view_.indexAt(QPoint(0, 0)); }
+    static TTestDictionary &Filled(TTestDictionary &dict) {
+        dict.AddNumberedPairs(40);
+        return dict;
+    }
+
+    TTestDictionary dict_;
+    TLookupDriver driver_{Filled(dict_)};
+    TResultTreeView view_{Terms(), driver_.Lookup().Refresh(Terms()),
+                          TResultTreeViewContext{[] { return 0; }, [] { return QString(); },
+                                                 [](int) { return QPixmap(); }}};
+};
+
+TEST_F(ExpandAllTest, ExpandsOnlyLoadedNodesAndKeepsTheTopRow) {
+    const QModelIndex middle = Terms().index(20, 0);
+    view_.scrollTo(middle, QAbstractItemView::PositionAtTop);
+    ASSERT_EQ(TopRow(), middle);
+
+    view_.ExpandAllNodes();
+    EXPECT_EQ(TopRow(), middle);
+    for (int row = 0; row < Terms().rowCount(); ++row) {
+        const QModelIndex term = Terms().index(row, 0);
+        EXPECT_TRUE(view_.isExpanded(term));
+        const QModelIndex translation = Terms().index(0, 0, term);
+        EXPECT_FALSE(view_.isExpanded(translation));
+        EXPECT_EQ(Terms().rowCount(translation), 0);
+    }
+}
+
+TEST_F(ExpandAllTest, CollapsingAllKeepsTheTopRowOrTheTermOfAHiddenOne) {
+    view_.ExpandAllNodes();
+    const QModelIndex term = Terms().index(20, 0);
+    for (const QModelIndex &top : {term, Terms().index(0, 0, term)}) {
+        view_.ExpandAllNodes();
+        view_.scrollTo(top, QAbstractItemView::PositionAtTop);
+        ASSERT_EQ(TopRow(), top);
+
+        view_.CollapseAllNodes();
+        EXPECT_FALSE(view_.isExpanded(term));
+        EXPECT_EQ(TopRow(), term);
+    }
 }
 
 }  // namespace
