@@ -4,11 +4,7 @@
 #include <cstdlib>
 
 #include "shell/UHighlightBoxes.h"
-
-static void PrintTo(const QRect &rect, std::ostream *os) {
-    *os << "QRect(" << rect.x() << ", " << rect.y() << " " << rect.width() << "x" << rect.height()
-        << ")";
-}
+#include "tests/support/QtPrinters.h"
 
 namespace {
 
