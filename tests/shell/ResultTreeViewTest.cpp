@@ -175,7 +175,8 @@ TEST_F(ResultTreeViewTest, TypingSelectsTheFirstShownNodeFromTheTop) {
         view_.reset();
         View().setCurrentIndex(Node(U("pes |m |zvíře")));
         for (const QString &letters : c.typed) View().keyboardSearch(letters);
-        EXPECT_EQ(View().FocusedNode().data().toString(), c.selected) << c.typed.join("").toStdString();
+        EXPECT_EQ(View().FocusedNode().data().toString(), c.selected)
+            << c.typed.join("").toStdString();
     }
 }
 

@@ -37,9 +37,7 @@ protected:
         QCursor::setPos(Client().mapToGlobal(position));
         QTest::mouseMove(&Client(), position);
     }
-    void PointOutside() {
-        QCursor::setPos(Client().mapToGlobal(QPoint(Client().width() + 50, 0)));
-    }
+    void PointOutside() { QCursor::setPos(Client().mapToGlobal(QPoint(Client().width() + 50, 0))); }
 
     TTestDictionary dict_;
     TLookupDriver driver_{dict_};
@@ -62,6 +60,19 @@ TEST_F(TreeHintTest, AClippedEntryShowsItsWholeTextWrappedInsideTheTree) {
         << testing::PrintToString(Hint().Window()->geometry());
     EXPECT_TRUE(Hint().Window()->isVisible());
     EXPECT_FALSE(Hint().Window()->isActiveWindow());
+}
+
+TEST_F(TreeHintTest, OnTheLastRowTheTooltipMovesUpIntoTheTree) {
+    for (int i = 0; i < 4; ++i) AddTerm(U("cat"));
+    const QModelIndex last = AddTerm(LongText);
+    const QRect lastRow = view_.visualRect(last);
+    view_.resize(view_.width(), view_.height() - Client().height() + lastRow.bottom() + 1);
+
+    PointAt(last);
+    ASSERT_TRUE(Hint().IsShown());
+    const QRect hint = Hint().Window()->geometry();
+    EXPECT_LT(hint.top(), Client().mapToGlobal(lastRow.topLeft()).y());
+    EXPECT_LE(hint.bottom() + 2, Client().mapToGlobal(QPoint(0, Client().height() - 1)).y());
 }
 
 TEST_F(TreeHintTest, AnEntryThatFitsShowsNone) {

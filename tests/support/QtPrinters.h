@@ -9,6 +9,6 @@ inline void PrintTo(const QString &text, std::ostream *os) {
 }
 
 inline void PrintTo(const QRect &rect, std::ostream *os) {
-    *os << "QRect(" << rect.x() << ", " << rect.y() << ", " << rect.width() << "x"
-        << rect.height() << ")";
+    *os << "QRect(" << rect.x() << ", " << rect.y() << ", " << rect.width() << "x" << rect.height()
+        << ")";
 }
