@@ -110,9 +110,15 @@ void TFormDictionary::BindCommands() {
     connect(&engine.Settings().Window(), &TWindowSettings::windowStateRequested, this,
             &TFormDictionary::PutWindowState);
     connect(&engine.Languages(), &TLanguagePair::lang1IdChanged, commands_->SetLanguage1,
-            [this](int id) { commands_->SetLanguage1->setIcon(TToolbarImages::Icon(id)); });
+            [this](int id) {
+                commands_->SetLanguage1->setIcon(
+                    TToolbarImages::Icon(TToolbarImages::FlagPosition(id)));
+            });
     connect(&engine.Languages(), &TLanguagePair::lang2IdChanged, commands_->SetLanguage2,
-            [this](int id) { commands_->SetLanguage2->setIcon(TToolbarImages::Icon(id)); });
+            [this](int id) {
+                commands_->SetLanguage2->setIcon(
+                    TToolbarImages::Icon(TToolbarImages::FlagPosition(id)));
+            });
 
     connect(commands_->FileOpen, &QAction::triggered, this, &TFormDictionary::FileOpenExecute);
     connect(commands_->ApplicationClose, &QAction::triggered, this, &QWidget::close);

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "shell/UPictures.h"
+
 TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window) {
     Start = Make("Start", QStringLiteral("&Start /&Stop"), QStringLiteral("Najít teď!"));
     Start->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::Key_Escape)});
@@ -36,6 +38,23 @@ TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window)
     SaveCurrentPanels = Make("SaveCurrentPanels", QStringLiteral("Uložit rozložení panelů"));
     ShowErrorLog = Make("ShowErrorLog", QStringLiteral("Diagnostika"));
 
+    SetSearchKindBeginning->setIcon(TToolbarImages::Icon(TToolbarImages::SearchKindBeginning));
+    SetSearchKindAny->setIcon(TToolbarImages::Icon(TToolbarImages::SearchKindPattern));
+    SetSearchKindEntire->setIcon(TToolbarImages::Icon(TToolbarImages::SearchKindEntire));
+    SetWordRootLeft->setIcon(TToolbarImages::Icon(TToolbarImages::WordRootLeft));
+    SetWordRootRight->setIcon(TToolbarImages::Icon(TToolbarImages::WordRootRight));
+    Sort->setIcon(TToolbarImages::Icon(TToolbarImages::Sort));
+    SetAutostart->setIcon(TToolbarImages::Icon(TToolbarImages::Autostart));
+    FindFromTreeview->setIcon(TToolbarImages::Icon(TToolbarImages::FindSelected));
+    ExpandAll->setIcon(TToolbarImages::Icon(TToolbarImages::ExpandAll));
+    CollapseAll->setIcon(TToolbarImages::Icon(TToolbarImages::CollapseAll));
+    FileOpen->setIcon(TToolbarImages::Icon(TToolbarImages::OpenFile));
+    ApplicationClose->setIcon(TToolbarImages::Icon(TToolbarImages::Quit));
+    AlwaysOnTopAction->setIcon(TToolbarImages::Icon(TToolbarImages::AlwaysOnTop));
+    ShowErrorLog->setIcon(TToolbarImages::Icon(TToolbarImages::Diagnostics));
+    SaveCurrentPanels->setIcon(TToolbarImages::Icon(TToolbarImages::Settings));
+    SetLanguage1->setIcon(TToolbarImages::Icon(TToolbarImages::Direction1));
+    SetLanguage2->setIcon(TToolbarImages::Icon(TToolbarImages::Direction2));
     for (int i = 0; i < SubjectFieldButtonCount; ++i) {
         const QByteArray name = "DictBtn" + QByteArray::number(i);
         SubjectFieldButtons[i] = MakeCheckable(name.constData(), QString());

@@ -119,13 +119,15 @@ void TSearchController::ShowSearchKind(int kind) {
 void TSearchController::ShowStartPictures() {
     const bool searching = engine_.IsSearching();
     QIcon start;
-    start.addPixmap(TToolbarImages::Pixmap(search_.SearchKind() == SearchKindAny ? ImageStartPattern
-                                                                                 : ImageStart));
-    start.addPixmap(TToolbarImages::LargePixmap(searching ? LargeImageStop : LargeImageStart));
+    start.addPixmap(TToolbarImages::Pixmap(search_.SearchKind() == SearchKindAny
+                                               ? TToolbarImages::StartPattern
+                                               : TToolbarImages::Start));
+    start.addPixmap(TToolbarImages::LargePixmap(searching ? TToolbarImages::LargeStop
+                                                          : TToolbarImages::LargeStart));
     commands_.Start->setIcon(start);
     // While a lookup runs, the enhanced start offers the stop.
     QAction &enhanced = *commands_.StartEnhanced;
-    enhanced.setIcon(searching ? TToolbarImages::Icon(ImageStop) : QIcon());
+    enhanced.setIcon(searching ? TToolbarImages::Icon(TToolbarImages::Stop) : QIcon());
     enhanced.setText(searching ? commands_.Start->text() : QStringLiteral("Najít podle vzorku!"));
     enhanced.setToolTip(searching ? commands_.Start->toolTip() : enhanced.text());
 }

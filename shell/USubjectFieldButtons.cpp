@@ -19,7 +19,7 @@ TSubjectFieldButtons::TSubjectFieldButtons(TSubjectFieldSelection &fields, TMain
     : QObject(parent), fields_(fields), commands_(commands) {
     for (int i = 0; i < SubjectFieldButtonCount; ++i) {
         QAction *button = commands_.SubjectFieldButtons[i];
-        button->setIcon(TToolbarImages::Icon(ImageSubjectField0 + i));
+        button->setIcon(TToolbarImages::Icon(TToolbarImages::SubjectFieldPosition(i)));
         connect(button, &QAction::triggered, this, [this, i] { fields_.ToggleButton(i); });
     }
     connect(&fields_, &TSubjectFieldSelection::availabilityChanged, this,

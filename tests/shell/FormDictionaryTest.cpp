@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <QDir>
-#include <QSettings>
 #include <QTest>
 
+#include "settings/UProfileName.h"
 #include "tests/shell/TFormFixture.h"
 
 namespace {
@@ -35,6 +35,8 @@ TEST_F(FormDictionary, AProfileWhoseFileIsGoneLeavesOpeningAnotherOne) {
 }
 
 TEST_F(FormDictionary, OpensTheProfilesDictionaryAndEnablesSearching) {
+    StoreSetting(QStringLiteral("MyProfile"), QStringLiteral("OriginalDatabaseName"),
+                 QStringLiteral("Anglicko-český"));
     TFormDictionary &form = StartOpen();
     EXPECT_EQ(form.StatusPanel().text(), QStringLiteral("Úspěšně otevřeno ") + dict.Path());
     EXPECT_TRUE(form.EditTerm().isEnabled());
@@ -50,10 +52,9 @@ TEST_F(FormDictionary, AStartForADictionaryFileKeepsToThatFile) {
     EXPECT_TRUE(form.Engine().IsDictionaryOpen());
     EXPECT_FALSE(Command("FileOpen").isEnabled());
     form.close();
-    QSettings profiles(folder.filePath(QStringLiteral("profiles.conf")), QSettings::IniFormat);
-    const QString profile = QString(dict.Path()).replace(QLatin1Char('/'), QLatin1Char('#'));
-    EXPECT_EQ(profiles.value(QStringLiteral("Profiles/%1/DataSource").arg(profile)).toString(),
-              dict.Path());
+    const TProfileStore profile(folder.filePath(QStringLiteral("profiles.conf")),
+                                DeriveProfileName(dict.Path()));
+    EXPECT_EQ(profile.Read(QStringLiteral("DataSource")), dict.Path());
 }
 
 TEST_F(FormDictionary, OnlyTheDefaultProfileOffersSavingThePanelLayout) {

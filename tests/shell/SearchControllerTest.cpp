@@ -143,9 +143,11 @@ TEST_F(SearchController, WordRootCommandsAreAPairOfToggles) {
 }
 
 TEST_F(SearchController, FindFromTreeviewLooksUpTheEntryInItsLanguage) {
-    const qint64 home = dict.AddTerm(0, QStringLiteral("home"));
-    const qint64 houseId = 1;  // "house", the first term of the fixture
-    dict.AddTranslation({.reference = 1, .term1 = home, .term2 = houseId, .article2 = "der"});
+    dict.AddPair(QStringLiteral("home"), QStringLiteral("domov"));
+    // Term IDs in order of adding: house, household, door, home.
+    const qint64 houseId = 1;
+    const qint64 home = 4;
+    dict.AddTranslation({.reference = 1, .term1 = home, .term2 = houseId, .comment = "der"});
     dict.CloseConnection();
     window->SearchController().StartSearch(QStringLiteral("home"));
     WaitForSearch();
