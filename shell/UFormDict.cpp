@@ -51,6 +51,8 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     mirrors_ = new TSettingMirrors(engine_->Settings(), this);
     ribbon_ = new TRibbon(this);
     FillMainRibbon(*ribbon_, *commands_, *editTerm_, *mirrors_);
+    ribbon_->SetApplicationButtonIcon(TApplicationImages::ApplicationIcon());
+    setWindowIcon(TApplicationImages::ApplicationIcon());
     setMenuWidget(ribbon_);
     errorLog_ = new TErrorLogForm(this);
 
@@ -67,7 +69,10 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     profile_->RestoreStoredProperties();
     restoreGeometry(engine_->Settings().Stored().mainWindowPlacement);
     profile_->LoadSettings();
-    panels_->restoreState(engine_->Settings().Window().PanelLayout());
+    // Without a stored layout the panels keep their designed one, sized when first shown.
+    if (!panels_->restoreState(engine_->Settings().Window().PanelLayout())) {
+        QTimer::singleShot(0, panels_, &TResultPanels::ApplyDesignedSizes);
+    }
     SetDictionaryOpenState(false);
     subjectFieldButtons_->LabelSubjectFieldButtons();
     // No advertisements are shown.

@@ -24,7 +24,6 @@ TResultPanels::TResultPanels(TLookup &lookup, QWidget *parent) : QMainWindow(par
     addDockWidget(Qt::TopDockWidgetArea, dxPanelTerm_);
     splitDockWidget(dxPanelTerm_, dxPanelPhrase_, Qt::Horizontal);
     addDockWidget(Qt::BottomDockWidgetArea, dxPanelInfo_);
-    resizeDocks({dxPanelInfo_}, {60}, Qt::Vertical);
 
     connect(&lookup, &TLookup::captionsChanged, this, [this, &lookup] {
         dxPanelTerm_->setWindowTitle(lookup.TermCaption());
@@ -33,6 +32,12 @@ TResultPanels::TResultPanels(TLookup &lookup, QWidget *parent) : QMainWindow(par
     connect(&lookup.Grammar(), &TGrammarInfo::textChanged, infoWindow_,
             &QPlainTextEdit::setPlainText);
     connect(&lookup, &TLookup::termTintChanged, this, &TResultPanels::ApplyTint);
+}
+
+void TResultPanels::ApplyDesignedSizes() {
+    constexpr int InfoHeight = 70;
+    resizeDocks({dxPanelInfo_}, {InfoHeight}, Qt::Vertical);
+    resizeDocks({dxPanelTerm_, dxPanelPhrase_}, {width() / 2, width() / 2}, Qt::Horizontal);
 }
 
 TResultTreeView &TResultPanels::ActiveTree() {
