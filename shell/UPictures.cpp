@@ -40,21 +40,18 @@ QImage RenderPair(int position, qreal scale) {
     return RenderPicture(TLangCombImages::Size, scale, [position](QPainter &p) {
         const QRectF back(1, 4, 21, 14), front(10, 14, 21, 14);
         const int pair = position / 2;
-        const bool known = position >= 0 && pair < TLangCombImages::PairCount;
-        // Pair n joins language n + 1 (direction 0 starts from it) with Czech.
-        const int source = position % 2 == 0 ? pair + 1 : 0;
-        const int target = position % 2 == 0 ? 0 : pair + 1;
-        if (known) {
-            PaintFlag(p, target, back);
-        } else {
+        const auto shadow = [&] { p.fillRect(front.translated(1, 1), QColor(0, 0, 0, 70)); };
+        if (position < 0 || pair >= TLangCombImages::PairCount) {
             PaintNeutralFlag(p, back, QColor(0xD0, 0xD0, 0xD0));
-        }
-        p.fillRect(front.translated(1, 1), QColor(0, 0, 0, 70));
-        if (known) {
-            PaintFlag(p, source, front);
-        } else {
+            shadow();
             PaintNeutralFlag(p, front, QColor(0xA8, 0xA8, 0xA8));
+            return;
         }
+        // Pair n joins language n + 1 (direction 0 starts from it) with Czech.
+        const bool fromCzech = position % 2 == 1;
+        PaintFlag(p, fromCzech ? pair + 1 : 0, back);
+        shadow();
+        PaintFlag(p, fromCzech ? 0 : pair + 1, front);
     });
 }
 
