@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include "engine/UResultTreeModel.h"
 #include "engine/UTermQuery.h"
@@ -12,16 +13,6 @@
 namespace {
 
 constexpr QSize PictureSize(16, 16);
-
-// Holds a flag on for its lifetime.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool &flag) : flag_(flag) { flag_ = true; }
-    ~TFlagScope() { flag_ = false; }
-
-private:
-    bool &flag_;
-};
 
 }  // namespace
 
@@ -65,13 +56,13 @@ bool TResultTreeView::SetNodeExpanded(const QModelIndex &node, bool expanded) {
 void TResultTreeView::FollowViewExpansion(const QModelIndex &node, bool expanded) {
     if (followingModel_) return;
     if (SetNodeExpanded(node, expanded) || !expanded) return;
-    const TFlagScope following(followingModel_);
+    const QScopedValueRollback following(followingModel_, true);
     collapse(node);
 }
 
 void TResultTreeView::FollowModelExpansion(const QModelIndex &node, bool expanded) {
     if (isExpanded(node) == expanded) return;
-    const TFlagScope following(followingModel_);
+    const QScopedValueRollback following(followingModel_, true);
     setExpanded(node, expanded);
 }
 
