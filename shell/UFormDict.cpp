@@ -69,10 +69,8 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     profile_->RestoreStoredProperties();
     restoreGeometry(engine_->Settings().Stored().mainWindowPlacement);
     profile_->LoadSettings();
-    // Without a stored layout the panels keep their designed one, sized when first shown.
-    if (!panels_->restoreState(engine_->Settings().Window().PanelLayout())) {
-        QTimer::singleShot(0, panels_, &TResultPanels::ApplyDesignedSizes);
-    }
+    // A missing or damaged layout leaves the designed one.
+    panels_->restoreState(engine_->Settings().Window().PanelLayout());
     SetDictionaryOpenState(false);
     subjectFieldButtons_->LabelSubjectFieldButtons();
     // No advertisements are shown.

@@ -2,6 +2,17 @@
 
 #include "shell/UPictures.h"
 
+namespace {
+
+// A grammar note is a line or two: the trees get the height.
+class TInfoMemo : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    QSize sizeHint() const override { return {QPlainTextEdit::sizeHint().width(), 70}; }
+};
+
+}  // namespace
+
 TResultPanels::TResultPanels(TLookup &lookup, QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("dxMainDockSite"));
     setWindowFlags(Qt::Widget);
@@ -14,16 +25,18 @@ TResultPanels::TResultPanels(TLookup &lookup, QWidget *parent) : QMainWindow(par
     phraseTree_ = MakeTree(
         lookup, lookup.PhraseTree(), [&lookup] { return lookup.PhraseHighlightText(); },
         "VirtualStringTreeKeyword");
-    infoWindow_ = new QPlainTextEdit(this);
+    infoWindow_ = new TInfoMemo(this);
     infoWindow_->setObjectName(QStringLiteral("InfoWindow"));
     infoWindow_->setReadOnly(true);
 
     dxPanelTerm_ = MakeDock("dxPanelTerm", lookup.TermCaption(), termTree_);
     dxPanelPhrase_ = MakeDock("dxPanelPhrase", lookup.PhraseCaption(), phraseTree_);
     dxPanelInfo_ = MakeDock("dxPanelInfo", QStringLiteral("Info"), infoWindow_);
+    // One area holds all three, so the window's room is shared between them: the trees side
+    // by side, the note below both.
     addDockWidget(Qt::TopDockWidgetArea, dxPanelTerm_);
+    splitDockWidget(dxPanelTerm_, dxPanelInfo_, Qt::Vertical);
     splitDockWidget(dxPanelTerm_, dxPanelPhrase_, Qt::Horizontal);
-    addDockWidget(Qt::BottomDockWidgetArea, dxPanelInfo_);
 
     connect(&lookup, &TLookup::captionsChanged, this, [this, &lookup] {
         dxPanelTerm_->setWindowTitle(lookup.TermCaption());
@@ -32,12 +45,6 @@ TResultPanels::TResultPanels(TLookup &lookup, QWidget *parent) : QMainWindow(par
     connect(&lookup.Grammar(), &TGrammarInfo::textChanged, infoWindow_,
             &QPlainTextEdit::setPlainText);
     connect(&lookup, &TLookup::termTintChanged, this, &TResultPanels::ApplyTint);
-}
-
-void TResultPanels::ApplyDesignedSizes() {
-    constexpr int InfoHeight = 70;
-    resizeDocks({dxPanelInfo_}, {InfoHeight}, Qt::Vertical);
-    resizeDocks({dxPanelTerm_, dxPanelPhrase_}, {width() / 2, width() / 2}, Qt::Horizontal);
 }
 
 TResultTreeView &TResultPanels::ActiveTree() {

@@ -19,8 +19,6 @@ public:
     QDockWidget &PanelTerm() { return *dxPanelTerm_; }
     QDockWidget &PanelPhrase() { return *dxPanelPhrase_; }
     QDockWidget &PanelInfo() { return *dxPanelInfo_; }
-    // The grammar note low, the two trees sharing the width.
-    void ApplyDesignedSizes();
     // The tree the tree commands act on: the term tree when it has the focus.
     TResultTreeView &ActiveTree();
 
