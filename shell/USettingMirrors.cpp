@@ -56,44 +56,48 @@ QSpinBox *TSettingMirrors::MakeSpinEdit(const char *name, int minimum, int maxim
     return spin;
 }
 
+namespace {
+
+// The box shows the setting and sets it when toggled.
+template <class Settings>
+void Mirror(QCheckBox *box, Settings &settings, bool value, void (Settings::*changed)(bool),
+            void (Settings::*set)(bool)) {
+    box->setChecked(value);
+    QObject::connect(&settings, changed, box, &QCheckBox::setChecked);
+    QObject::connect(box, &QCheckBox::toggled, &settings, set);
+}
+
+// A spin box shows an outside value as its nearest bound, and that counts as a change: the
+// setting then takes the bound.
+void Mirror(QSpinBox *spin, TSearchSettings &search, int value,
+            void (TSearchSettings::*changed)(int), void (TSearchSettings::*set)(int)) {
+    QObject::connect(spin, &QSpinBox::valueChanged, &search, set);
+    spin->setValue(value);
+    QObject::connect(&search, changed, spin, &QSpinBox::setValue);
+}
+
+}  // namespace
+
 void TSettingMirrors::Bind(TSettings &settings) {
     TWindowSettings &window = settings.Window();
     TSearchSettings &search = settings.Search();
-
-    MinimizeOnDeactivateCheckBox->setChecked(window.MinimizeOnDeactivate());
-    connect(&window, &TWindowSettings::minimizeOnDeactivateChanged, MinimizeOnDeactivateCheckBox,
-            &QCheckBox::setChecked);
-    connect(MinimizeOnDeactivateCheckBox, &QCheckBox::toggled, &window,
-            &TWindowSettings::SetMinimizeOnDeactivate);
-
-    SuppressAddsCheckBox->setChecked(window.SuppressAdds());
-    connect(&window, &TWindowSettings::suppressAddsChanged, SuppressAddsCheckBox,
-            &QCheckBox::setChecked);
-    connect(SuppressAddsCheckBox, &QCheckBox::toggled, &window, &TWindowSettings::SetSuppressAdds);
-
-    CheckForUpdatesCheckBox->setChecked(window.CheckForUpdates());
-    connect(&window, &TWindowSettings::checkForUpdatesChanged, CheckForUpdatesCheckBox,
-            &QCheckBox::setChecked);
-    connect(CheckForUpdatesCheckBox, &QCheckBox::toggled, &window,
-            &TWindowSettings::SetCheckForUpdates);
-
-    // A spin box shows an outside value as its nearest bound, and that counts as a change:
-    // the setting then takes the bound.
-    connect(AutostartDelaySpinEdit, &QSpinBox::valueChanged, &search,
-            &TSearchSettings::SetIncrementalSearchDelay);
-    AutostartDelaySpinEdit->setValue(search.IncrementalSearchDelay());
-    connect(&search, &TSearchSettings::incrementalSearchDelayChanged, AutostartDelaySpinEdit,
-            &QSpinBox::setValue);
+    Mirror(MinimizeOnDeactivateCheckBox, window, window.MinimizeOnDeactivate(),
+           &TWindowSettings::minimizeOnDeactivateChanged,
+           &TWindowSettings::SetMinimizeOnDeactivate);
+    Mirror(SuppressAddsCheckBox, window, window.SuppressAdds(),
+           &TWindowSettings::suppressAddsChanged, &TWindowSettings::SetSuppressAdds);
+    Mirror(CheckForUpdatesCheckBox, window, window.CheckForUpdates(),
+           &TWindowSettings::checkForUpdatesChanged, &TWindowSettings::SetCheckForUpdates);
+    Mirror(AutostartDelaySpinEdit, search, search.IncrementalSearchDelay(),
+           &TSearchSettings::incrementalSearchDelayChanged,
+           &TSearchSettings::SetIncrementalSearchDelay);
+    Mirror(AfterSearchSelectDelaySpinEdit, search, search.AfterSearchSelectDelay(),
+           &TSearchSettings::afterSearchSelectDelayChanged,
+           &TSearchSettings::SetAfterSearchSelectDelay);
 
     AfterSearchSelectButton->setChecked(search.AfterSearchSelect());
     connect(&search, &TSearchSettings::afterSearchSelectChanged, AfterSearchSelectButton,
             &QToolButton::setChecked);
     connect(AfterSearchSelectButton, &QToolButton::clicked, &search,
             [&search] { search.SetAfterSearchSelect(!search.AfterSearchSelect()); });
-
-    connect(AfterSearchSelectDelaySpinEdit, &QSpinBox::valueChanged, &search,
-            &TSearchSettings::SetAfterSearchSelectDelay);
-    AfterSearchSelectDelaySpinEdit->setValue(search.AfterSearchSelectDelay());
-    connect(&search, &TSearchSettings::afterSearchSelectDelayChanged,
-            AfterSearchSelectDelaySpinEdit, &QSpinBox::setValue);
 }

@@ -10,28 +10,32 @@ namespace {
 
 using FormDictionary = TFormFixture;
 
-const QString Missing = QStringLiteral("Soubor databáze neexistuje!");
-
-TEST_F(FormDictionary, FirstStartAsksForADictionaryAndStaysClosedWhenCancelled) {
-    TDialogRejecter rejecter;
-    TFormDictionary &form = Start();
-    EXPECT_TRUE(rejecter.Seen());
-    EXPECT_EQ(form.StatusPanel().text(), Missing);
-    EXPECT_FALSE(form.EditTerm().isEnabled());
-    // Data source and command-line file are both empty.
-    EXPECT_FALSE(Command("FileOpen").isEnabled());
-    EXPECT_FALSE(Command("Start").isEnabled());
-}
-
-TEST_F(FormDictionary, AProfileWhoseFileIsGoneLeavesOpeningAnotherOne) {
-    StoreSetting(QStringLiteral("MyProfile"), QStringLiteral("DataSource"),
-                 folder.filePath(QStringLiteral("deleted.tvd")));
-    TDialogRejecter rejecter;
-    TFormDictionary &form = Start();
-    EXPECT_FALSE(rejecter.Seen());
-    EXPECT_EQ(form.StatusPanel().text(), Missing);
-    EXPECT_FALSE(form.EditTerm().isEnabled());
-    EXPECT_TRUE(Command("FileOpen").isEnabled());
+TEST_F(FormDictionary, AStartWithoutAnOpenableDictionaryStaysClosed) {
+    struct Case {
+        const char *name;
+        QString dataSource;
+        bool asks;
+        // "Otevřít" works only for a data source other than the command-line file (empty).
+        bool canOpenAnother;
+    };
+    const Case cases[] = {
+        {"first start, dialog cancelled", {}, true, false},
+        {"profile's file deleted", folder.filePath(QStringLiteral("deleted.tvd")), false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.dataSource.isEmpty()) {
+            StoreSetting(QStringLiteral("MyProfile"), QStringLiteral("DataSource"), c.dataSource);
+        }
+        TDialogRejecter rejecter;
+        TFormDictionary &form = Start();
+        EXPECT_EQ(rejecter.Seen(), c.asks);
+        EXPECT_EQ(form.StatusPanel().text(), QStringLiteral("Soubor databáze neexistuje!"));
+        EXPECT_FALSE(form.EditTerm().isEnabled());
+        EXPECT_FALSE(Command("Start").isEnabled());
+        EXPECT_EQ(Command("FileOpen").isEnabled(), c.canOpenAnother);
+        window.reset();
+    }
 }
 
 TEST_F(FormDictionary, OpensTheProfilesDictionaryAndEnablesSearching) {
