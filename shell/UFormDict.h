@@ -45,6 +45,7 @@ public:
     TSearchController &SearchController() { return *search_; }
     TRibbon &Ribbon() { return *ribbon_; }
     TErrorLogForm &ErrorLog() { return *errorLog_; }
+    TWindowBehaviour &Behaviour() { return *behaviour_; }
     QLabel &StatusPanel() { return *statusPanel_; }
 
     // Which commands work: most need an open dictionary; opening another file needs a data

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QTest>
 
@@ -95,6 +96,19 @@ TEST_F(FormDictionary, AlwaysOnTopFollowsTheProfileAndTheCommand) {
     EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(Command("AlwaysOnTopAction").isChecked());
     EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(FormDictionary, MinimisesOnDeactivationAndTakesTheFocusBackOnRestore) {
+    TFormDictionary &form = StartOpen();
+    form.Behaviour().AppDeactivate();
+    EXPECT_FALSE(form.isMinimized());
+    form.findChild<QCheckBox *>(QStringLiteral("MinimizeOnDeactivateCheckBox"))->click();
+    EXPECT_TRUE(form.Engine().Settings().Window().MinimizeOnDeactivate());
+    form.Behaviour().AppDeactivate();
+    EXPECT_TRUE(form.isMinimized());
+    form.Panels().TermTree().setFocus();
+    form.showNormal();
+    EXPECT_TRUE(form.EditTerm().hasFocus());
 }
 
 TEST_F(FormDictionary, SubjectFieldButtonsFollowTheSelection) {
