@@ -99,14 +99,7 @@ void TSynthWriter::AddPair(const TPairValues &pair) {
     const qint64 term2Id = TermId(*term2_, pair.lang2, added2);
     TStatement &insert = *insertPair_;
     insert.Reset();
-    insert.Bind(1, term1Id);
-    insert.Bind(2, term2Id);
-    insert.Bind(3, pair.comment);
-    insert.Bind(4, pair.field);
-    insert.Bind(5, pair.article1);
-    insert.Bind(6, pair.article2);
-    insert.Bind(7, pair.key1);
-    insert.Bind(8, pair.key2);
+    BindPair(insert, {term1Id, term2Id, TReference::Pair}, pair);
     insert.Run();
     if (added1) AddKeywords(*term1_, pair.lang1, term1Id);
     if (added2) AddKeywords(*term2_, pair.lang2, term2Id);
