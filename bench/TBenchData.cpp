@@ -25,7 +25,8 @@ QList<TBenchDictionary> BenchDictionaries() {
                              freedict,
                              {QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("house")},
                              patterns,
-                             QStringLiteral("house")});
+                             QStringLiteral("house"),
+                             QStringLiteral("f")});
     }
     // "a", "ab" and "house" as on FreeDict, then prefixes whose results are about as large as
     // theirs there (seed 1 makes the same file every time).
@@ -37,7 +38,8 @@ QList<TBenchDictionary> BenchDictionaries() {
              {QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("house"),
               QStringLiteral("gi"), QStringLiteral("kust"), QStringLiteral("brans")},
              patterns,
-             QStringLiteral("house")});
+             QStringLiteral("house"),
+             {}});
     }
     return dictionaries;
 }

@@ -20,6 +20,7 @@ struct TBenchDictionary {
     QStringList prefixes;  // standard lookups
     QStringList patterns;  // pattern lookups
     QString phraseWord;    // phrase lookup
+    QString treeText;      // a lookup whose result tree has about 10,000 nodes
 };
 
 // The dictionaries present in the data folder.

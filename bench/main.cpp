@@ -23,6 +23,9 @@ int main(int argc, char *argv[]) {
         RegisterLookupBenchmarks(dictionary);
         RegisterRawBenchmarks(dictionary);
         RegisterStartupBenchmark(dictionary.label, dictionary.path);
+        if (!dictionary.treeText.isEmpty()) {
+            RegisterLookupMemoryBenchmark(dictionary.label, dictionary.path, dictionary.treeText);
+        }
     }
     for (const char *label : {"freedict", "synth"}) {
         const QString source =

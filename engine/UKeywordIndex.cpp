@@ -31,22 +31,25 @@ void TKeywordIndex::UpdateKeywords(const QString &text, TKeywordSide side, qint6
 }
 
 void TKeywordIndex::AddKeyword(const QString &word, TKeywordSide side, qint64 termId) {
-    if (side == TKeywordSide::Lang1) {
-        QString stem = word;
-        if (KeywordText::StemWord(lang1Id_(), stem)) AddKeyword(stem, side, termId);
+    const QStringList words = side == TKeywordSide::Lang1
+                                  ? KeywordText::WordWithStems(lang1Id_(), word)
+                                  : QStringList{word};
+    for (const QString &linked : words) {
+        const qint64 wordId = store_.FindOrInsertTerm(TableOf(side), linked);
+        if (wordId > 0) {
+            // A word met twice in one text repeats the key; that row is simply there already.
+            TStatement &append = store_.Connection().Prepare(
+                side == TKeywordSide::Lang1
+                    ? QStringLiteral(
+                          "INSERT OR IGNORE INTO Keyword1 (Keyword, Term) VALUES (?1, ?2)")
+                    : QStringLiteral(
+                          "INSERT OR IGNORE INTO Keyword2 (Keyword, Term) VALUES (?1, ?2)"));
+            append.Bind(1, wordId);
+            append.Bind(2, termId);
+            append.Run();
+        }
+        if (events_) events_->ProcessEvents();
     }
-    const qint64 wordId = store_.FindOrInsertTerm(TableOf(side), word);
-    if (wordId > 0) {
-        // A word met twice in one text repeats the key; that row is simply there already.
-        TStatement &append = store_.Connection().Prepare(
-            side == TKeywordSide::Lang1
-                ? QStringLiteral("INSERT OR IGNORE INTO Keyword1 (Keyword, Term) VALUES (?1, ?2)")
-                : QStringLiteral("INSERT OR IGNORE INTO Keyword2 (Keyword, Term) VALUES (?1, ?2)"));
-        append.Bind(1, wordId);
-        append.Bind(2, termId);
-        append.Run();
-    }
-    if (events_) events_->ProcessEvents();
 }
 
 void TKeywordIndex::UpdatePairKeywords(const TPairValues &pair, const TPairTerms &terms) {

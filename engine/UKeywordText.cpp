@@ -42,6 +42,13 @@ bool StemWord(int languageId, QString &word) {
     return false;
 }
 
+QStringList WordWithStems(int languageId, const QString &word) {
+    QStringList chain{word};
+    QString stem = word;
+    while (StemWord(languageId, stem)) chain.prepend(stem);
+    return chain;
+}
+
 TKeywordWords WordsToIndex(const QString &text) {
     QString rest = ReplaceSeparators(text);
     qsizetype end = rest.size();

@@ -12,6 +12,10 @@ QString ReplaceSeparators(const QString &text);
 // nothing) and says whether it did. Other languages keep every word.
 bool StemWord(int languageId, QString &word);
 
+// A word with every stem the rules make of it in turn, the shortest first and the word last:
+// the order in which the keyword index links them.
+QStringList WordWithStems(int languageId, const QString &word);
+
 // The words of a phrase that get keyword rows: every word after the first, separated by
 // spaces only. Texts of fewer than two characters (after the separators and trailing
 // blanks) give nothing: their rows are left alone.

@@ -20,8 +20,8 @@ QString InsertTermSql(TTermTable table) {
                                       : QStringLiteral("INSERT INTO Term2 (Term) VALUES (?1)");
 }
 
-// Binds the term IDs, comment, profession, articles and keys as ?1 to ?8, the order both
-// writes use.
+}  // namespace
+
 void BindPair(TStatement &statement, const TPairTerms &terms, const TPairValues &pair) {
     statement.Bind(1, terms.term1Id);
     statement.Bind(2, terms.term2Id);
@@ -32,8 +32,6 @@ void BindPair(TStatement &statement, const TPairTerms &terms, const TPairValues 
     statement.Bind(7, pair.key1);
     statement.Bind(8, pair.key2);
 }
-
-}  // namespace
 
 TTermTable FirstTermTable(TReference reference) {
     return reference == TReference::Lang2 ? TTermTable::Term2 : TTermTable::Term1;

@@ -47,6 +47,10 @@ private:
     std::optional<TDatabaseError> lastRefusal_;
 };
 
+// Binds the term IDs, comment, profession, articles and keys as ?1 to ?8, the order every
+// write of a Translation row uses.
+void BindPair(TStatement &statement, const TPairTerms &terms, const TPairValues &pair);
+
 // Where the first and the second term of a pair with this Reference are kept.
 TTermTable FirstTermTable(TReference reference);
 TTermTable SecondTermTable(TReference reference);

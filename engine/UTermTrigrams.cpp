@@ -81,15 +81,19 @@ std::optional<QString> MatchExpression(const QStringList &likePatterns) {
 }
 
 void Refill(TConnection &connection) {
+    // In rowid order: FTS5 writes its pending rows out whenever a rowid goes down, and without
+    // the ORDER BY SQLite reads the smaller term index, in text order.
     if (HasIndex(connection, TTermTable::Term1)) {
         connection.Execute(QStringLiteral("DELETE FROM Term1Trigram"));
         connection.Execute(QStringLiteral(
-            "INSERT INTO Term1Trigram (rowid, Term) SELECT ID, FoldCase(Term) FROM Term1"));
+            "INSERT INTO Term1Trigram (rowid, Term) SELECT ID, FoldCase(Term) FROM Term1 "
+            "ORDER BY ID"));
     }
     if (HasIndex(connection, TTermTable::Term2)) {
         connection.Execute(QStringLiteral("DELETE FROM Term2Trigram"));
         connection.Execute(QStringLiteral(
-            "INSERT INTO Term2Trigram (rowid, Term) SELECT ID, FoldCase(Term) FROM Term2"));
+            "INSERT INTO Term2Trigram (rowid, Term) SELECT ID, FoldCase(Term) FROM Term2 "
+            "ORDER BY ID"));
     }
 }
 

@@ -4,8 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-TMessageBoxUserInterface::TMessageBoxUserInterface(QWidget *window, QStatusBar *statusBar)
-    : window_(window), statusBar_(statusBar) {}
+TMessageBoxUserInterface::TMessageBoxUserInterface(QWidget *window, QLabel *statusPanel)
+    : window_(window), statusPanel_(statusPanel) {}
 
 void TMessageBoxUserInterface::ShowMessage(const QString &text, const QString &caption,
                                            TMessageIcon icon) {
@@ -30,7 +30,7 @@ bool TMessageBoxUserInterface::AskYesNo(const QString &text, const QString &capt
 }
 
 void TMessageBoxUserInterface::SetStatusText(const QString &text) {
-    if (statusBar_) statusBar_->showMessage(text);
+    if (statusPanel_) statusPanel_->setText(text);
 }
 
 void TMessageBoxUserInterface::SetBusy(bool busy) {
@@ -47,7 +47,11 @@ void TMessageBoxUserInterface::ProcessEvents() {
 
 QString TMessageBoxUserInterface::PickDictionaryFile(const QString &currentFile,
                                                      const QString &initialFolder) {
-    return QFileDialog::getOpenFileName(window_, QString(),
-                                        currentFile.isEmpty() ? initialFolder : currentFile,
-                                        QStringLiteral("Soubory slovníků (*.tvd)"));
+    QFileDialog dialog(window_, QString(), currentFile.isEmpty() ? initialFolder : currentFile,
+                       QStringLiteral("Soubory slovníků (*.tvd)"));
+    dialog.setObjectName(QStringLiteral("OpenDialog"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
 }

@@ -1,6 +1,6 @@
 #pragma once
+#include <QLabel>
 #include <QPointer>
-#include <QStatusBar>
 #include <QWidget>
 
 #include "engine/UUserInterface.h"
@@ -8,7 +8,8 @@
 // The engine's messages as Qt message boxes over the main window, status texts in its bar.
 class TMessageBoxUserInterface : public TUserInterface {
 public:
-    TMessageBoxUserInterface(QWidget *window, QStatusBar *statusBar);
+    // statusPanel: the first panel of the status bar.
+    TMessageBoxUserInterface(QWidget *window, QLabel *statusPanel);
 
     void ShowMessage(const QString &text, const QString &caption, TMessageIcon icon) override;
     bool AskYesNo(const QString &text, const QString &caption) override;
@@ -19,5 +20,5 @@ public:
 
 private:
     QPointer<QWidget> window_;
-    QPointer<QStatusBar> statusBar_;
+    QPointer<QLabel> statusPanel_;
 };

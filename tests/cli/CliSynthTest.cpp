@@ -77,6 +77,38 @@ TEST_F(CliSynthTest, DictionaryHasTheAskedTermsTranslationsPhrasesAndFields) {
                 HasSubstr("0,1,2,3"));
 }
 
+// The file is filled without its indexes and gets them at the end: it must come out with the
+// schema of a new dictionary and a trigram index that finds what LIKE finds.
+TEST_F(CliSynthTest, DictionaryHasTheSchemaOfANewOneAndItsTrigramIndexInStep) {
+    const QString path = MakeDictionary(QStringLiteral("s.tvd"), 1);
+    const QString created = PathOf(QStringLiteral("created.tvd"));
+    ASSERT_EQ(RunCli({"create", created, "--pair", "0"}).exitCode, 0);
+
+    const char *schema = "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY name";
+    EXPECT_EQ(RunCli({"sql", path, schema}).out, RunCli({"sql", created, schema}).out);
+    struct Case {
+        const char *table;
+        const char *trigram;
+    };
+    for (const Case &c : {Case{"Term1", "ous"}, Case{"Term2", "ost"}}) {
+        const QString table = QString::fromLatin1(c.table);
+        const QString like = QStringLiteral("SELECT count(*) FROM %1 WHERE Term LIKE '%%2%'")
+                                 .arg(table, QLatin1String(c.trigram));
+        const QString match = QStringLiteral(
+                                  "SELECT count(*) FROM %1 WHERE ID IN (SELECT rowid FROM "
+                                  "%1Trigram WHERE %1Trigram MATCH '\"%2\"')")
+                                  .arg(table, QLatin1String(c.trigram));
+        const double found = Number(path, like.toUtf8().constData());
+        EXPECT_GT(found, 0) << c.table;
+        EXPECT_EQ(Number(path, match.toUtf8().constData()), found) << c.table;
+        const QString rows = QStringLiteral(
+                                 "SELECT (SELECT count(*) FROM %1Trigram) - "
+                                 "(SELECT count(*) FROM %1)")
+                                 .arg(table);
+        EXPECT_EQ(Number(path, rows.toUtf8().constData()), 0) << c.table;
+    }
+}
+
 TEST_F(CliSynthTest, SourceHasExactlyTheAskedRows) {
     const QString path = PathOf(QStringLiteral("source.db"));
     ASSERT_EQ(RunCli({"synth-source", path, "--rows", "2500", "--seed", "3"}).exitCode, 0);

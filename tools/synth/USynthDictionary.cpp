@@ -5,18 +5,16 @@
 
 #include "common/UUtility.h"
 #include "engine/UDatabase.h"
-#include "engine/UKeywordIndex.h"
 #include "engine/ULanguages.h"
 #include "engine/UPropertiesRecord.h"
-#include "engine/URecordStore.h"
 #include "engine/USchema.h"
 #include "tools/freedict/USourceDatabase.h"
 #include "tools/synth/USynthPairs.h"
+#include "tools/synth/USynthWriter.h"
 
 namespace {
 
 constexpr int EnglishCzech = 0;
-constexpr int TermsPerTransaction = 100000;
 
 TNewDictionary SynthProperties() {
     TNewDictionary properties;
@@ -27,46 +25,36 @@ TNewDictionary SynthProperties() {
     return properties;
 }
 
-void FillDictionary(TConnection &connection, int terms, std::uint64_t seed,
-                    const std::function<void(int)> &progress) {
-    // A file made for measuring is rebuilt, not recovered: no journal needed while it fills.
+void FillDictionary(TConnection &connection, int terms, std::uint64_t seed) {
+    // A file made for measuring is made again, not recovered: no journal while it fills.
     connection.Execute(QStringLiteral("PRAGMA journal_mode = OFF"));
     connection.Execute(QStringLiteral("PRAGMA synchronous = OFF"));
     connection.Execute(QStringLiteral("PRAGMA cache_size = -1000000"));
-    TRecordStore store(connection);
-    const int lang1Id = SynthProperties().lang1Id;
-    TKeywordIndex keywords(store, [lang1Id] { return lang1Id; });
+    TTransaction transaction(connection);
+    TSynthWriter writer(connection, SynthProperties().lang1Id);
     TSynthPairs pairs(seed);
     TSmallSet fields = SetWith(0, 0);
-    for (int done = 0; done < terms;) {
-        TTransaction transaction(connection);
-        const int end = std::min(terms, done + TermsPerTransaction);
-        for (; done < end; ++done) {
-            for (const TPairValues &pair : pairs.NextTerm()) {
-                TPairTerms written;
-                if (store.InsertTranslation(pair, written) > 0) {
-                    keywords.UpdatePairKeywords(pair, written);
-                    fields = SetWith(fields, pair.field);
-                }
-            }
+    for (int done = 0; done < terms; ++done) {
+        for (const TPairValues &pair : pairs.NextTerm()) {
+            writer.AddPair(pair);
+            fields = SetWith(fields, pair.field);
         }
-        transaction.Commit();
-        if (progress) progress(done);
     }
+    writer.Finish();
     TPropertiesRecord properties(connection);
     properties.Open();
     properties.Post(TPropertiesColumn::AvailableDicts, SetToText(fields));
+    transaction.Commit();
 }
 
 }  // namespace
 
-void WriteSynthDictionary(const QString &path, int terms, std::uint64_t seed,
-                          const std::function<void(int)> &progress) {
+void WriteSynthDictionary(const QString &path, int terms, std::uint64_t seed) {
     CreateDictionaryFile(path, SynthProperties());
     try {
         TConnection connection;
         connection.Open(DatabaseUri(path, TOpenMode::ReadWrite));
-        FillDictionary(connection, terms, seed, progress);
+        FillDictionary(connection, terms, seed);
     } catch (...) {
         QFile::remove(path);
         throw;

@@ -1,0 +1,264 @@
+#include "shell/UCommandPainter.h"
+
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRadialGradient>
+#include <QtMath>
+
+#include <functional>
+#include <map>
+
+#include "shell/UPictureCanvas.h"
+#include "shell/UPictures.h"
+
+namespace {
+
+const QColor kInk(0x2D, 0x4A, 0x6B);
+const QColor kBlue(0x3B, 0x7D, 0xD8);
+
+// The lens centred at `centre` with `radius`, its handle towards the bottom right corner.
+void PaintMagnifier(QPainter &p, const QPointF &centre, qreal radius) {
+    const qreal reach = radius * 0.72;
+    p.setPen(QPen(QColor(0x4A, 0x35, 0x20), radius * 0.62, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre + QPointF(reach, reach), centre + QPointF(radius * 1.75, radius * 1.75));
+    QRadialGradient glass(centre - QPointF(radius / 3, radius / 3), radius * 1.3);
+    glass.setColorAt(0, QColor(0xFF, 0xFF, 0xFF, 235));
+    glass.setColorAt(1, QColor(0x9C, 0xCB, 0xF0, 220));
+    p.setBrush(glass);
+    p.setPen(QPen(QColor(0x2D, 0x4A, 0x6B), radius * 0.36));
+    p.drawEllipse(centre, radius, radius);
+}
+
+// An asterisk of three strokes, the pattern search's wildcard.
+void PaintAsterisk(QPainter &p, const QPointF &centre, qreal radius, const QColor &colour) {
+    p.setPen(QPen(colour, radius * 0.5, Qt::SolidLine, Qt::RoundCap));
+    for (const int degrees : {90, 30, 150}) {
+        const qreal a = qDegreesToRadians(static_cast<qreal>(degrees));
+        const QPointF reach(radius * qCos(a), radius * qSin(a));
+        p.drawLine(centre - reach, centre + reach);
+    }
+}
+
+void PaintStopSign(QPainter &p) {
+    QPolygonF octagon;
+    for (int i = 0; i < 8; ++i) {
+        const qreal a = M_PI / 8 + i * M_PI / 4;
+        octagon << QPointF(8 + 7.4 * qCos(a), 8 + 7.4 * qSin(a));
+    }
+    QPainterPath sign;
+    sign.addPolygon(octagon);
+    sign.closeSubpath();
+    FillOutlined(p, sign, QColor(0xD9, 0x26, 0x1C));
+    p.fillRect(QRectF(3.5, 6.75, 9, 2.5), Qt::white);
+}
+
+// An arrow along a horizontal or vertical line, head at `to`.
+void PaintArrow(QPainter &p, const QPointF &from, const QPointF &to, const QColor &colour,
+                qreal width) {
+    const QPointF direction = (to - from) / QLineF(from, to).length();
+    const QPointF across(-direction.y(), direction.x());
+    const qreal head = width * 1.8;
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(from, to - direction * head);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF{to, to - direction * head * 1.3 + across * head,
+                            to - direction * head * 1.3 - across * head});
+}
+
+void PaintFolder(QPainter &p) {
+    QPainterPath back;
+    back.addPolygon(
+        QPolygonF{{1.5, 2.5}, {6, 2.5}, {7.5, 4}, {13.5, 4}, {13.5, 13.5}, {1.5, 13.5}});
+    back.closeSubpath();
+    FillOutlined(p, back, QColor(0xD9, 0xA5, 0x20));
+    QPainterPath front;
+    front.addPolygon(QPolygonF{{3.5, 7}, {15.5, 7}, {13.5, 13.5}, {1.5, 13.5}});
+    front.closeSubpath();
+    FillOutlined(p, front, QColor(0xF7, 0xCE, 0x4E));
+}
+
+void PaintExitDoor(QPainter &p) {
+    FillOutlined(p, QRectF(1.5, 1.5, 8, 13), QColor(0x9A, 0x62, 0x35));
+    p.fillRect(QRectF(2.5, 2.5, 6, 11), QColor(0x3A, 0x2A, 0x1E));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF2, 0xC1, 0x4E));
+    p.drawEllipse(QPointF(7, 8.5), 0.9, 0.9);
+    PaintArrow(p, QPointF(6, 8), QPointF(15.5, 8), QColor(0x2E, 0x9E, 0x3E), 2.2);
+}
+
+void PaintSort(QPainter &p) {
+    for (int i = 0; i < 4; ++i) p.fillRect(QRectF(1, 2 + 3.5 * i, 3 + 2 * i, 2), kBlue);
+    PaintArrow(p, QPointF(13, 1), QPointF(13, 15), kInk, 1.6);
+}
+
+// A word as five letters; the root that is kept is solid, the cut letters hollow.
+void PaintWordRoot(QPainter &p, bool keepLeft) {
+    for (int i = 0; i < 5; ++i) {
+        const bool kept = keepLeft ? i < 3 : i >= 2;
+        const QRectF letter(0.5 + 3 * i, 5.5, 2.4, 6);
+        if (kept) {
+            p.fillRect(letter, kInk);
+        } else {
+            p.setPen(QPen(QColor(0x99, 0x99, 0x99), 0.8, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(letter.adjusted(0.4, 0.4, -0.4, -0.4));
+        }
+    }
+    // A bracket under the kept root.
+    const qreal from = keepLeft ? 0.5 : 6.5, to = keepLeft ? 9.3 : 15.4;
+    p.setPen(QPen(QColor(0xD9, 0x6A, 0x1C), 1.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF{{from, 12.5}, {from, 14.5}, {to, 14.5}, {to, 12.5}});
+}
+
+void PaintAutostart(QPainter &p) {
+    QPainterPath disc;
+    disc.addEllipse(QPointF(9.5, 8), 6, 6);
+    FillOutlined(p, disc, QColor(0x2E, 0x9E, 0x3E));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF{{8, 5}, {8, 11}, {12.5, 8}});
+    p.setPen(QPen(QColor(0x2E, 0x9E, 0x3E), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(0.8, 5.5), QPointF(2.5, 5.5));
+    p.drawLine(QPointF(0.8, 10.5), QPointF(2.5, 10.5));
+}
+
+// The search box with what the search kind compares: the beginning, a pattern or all.
+void PaintSearchField(QPainter &p) {
+    FillOutlined(p, QRectF(0.5, 3.5, 15, 9), Qt::white);
+}
+
+void PaintSearchKindBeginning(QPainter &p) {
+    PaintSearchField(p);
+    p.fillRect(QRectF(2.5, 6, 6, 4), kBlue);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x99, 0x99, 0x99));
+    for (const qreal x : {10.5, 12.5}) p.drawEllipse(QPointF(x, 9), 0.7, 0.7);
+}
+
+void PaintSearchKindPattern(QPainter &p) {
+    PaintSearchField(p);
+    p.fillRect(QRectF(2.5, 6, 3, 4), kBlue);
+    p.fillRect(QRectF(10.5, 6, 3, 4), kBlue);
+    PaintAsterisk(p, QPointF(8, 8), 2.3, QColor(0xD9, 0x6A, 0x1C));
+}
+
+void PaintSearchKindEntire(QPainter &p) {
+    PaintSearchField(p);
+    p.fillRect(QRectF(2.5, 6, 11, 4), kBlue);
+}
+
+void PaintDirection(QPainter &p, bool forward) {
+    const QColor colour = forward ? kBlue : QColor(0xD9, 0x6A, 0x1C);
+    const QPointF left(1, 8), right(15, 8);
+    PaintArrow(p, forward ? left : right, forward ? right : left, colour, 2.6);
+}
+
+// A tree: expand all shows a plus with two children, collapse all two closed minus nodes.
+void PaintTreeNode(QPainter &p, const QPointF &topLeft, bool plus) {
+    FillOutlined(p, QRectF(topLeft, QSizeF(6, 6)), Qt::white);
+    p.setPen(QPen(kInk, 1));
+    const QPointF centre = topLeft + QPointF(3, 3);
+    p.drawLine(centre - QPointF(1.8, 0), centre + QPointF(1.8, 0));
+    if (plus) p.drawLine(centre - QPointF(0, 1.8), centre + QPointF(0, 1.8));
+}
+
+void PaintExpandAll(QPainter &p) {
+    p.setPen(QPen(QColor(0x88, 0x88, 0x88), 1));
+    p.drawPolyline(QPolygonF{{4.5, 7.5}, {4.5, 13}, {7, 13}});
+    p.drawLine(QPointF(4.5, 9.5), QPointF(7, 9.5));
+    PaintTreeNode(p, QPointF(1.5, 1.5), true);
+    p.fillRect(QRectF(9, 3.5, 6, 2), kInk);
+    p.fillRect(QRectF(8, 8.5, 7, 2), kBlue);
+    p.fillRect(QRectF(8, 12, 7, 2), kBlue);
+}
+
+void PaintCollapseAll(QPainter &p) {
+    for (const qreal y : {1.5, 8.5}) {
+        PaintTreeNode(p, QPointF(1.5, y), false);
+        p.fillRect(QRectF(9, y + 2, 6, 2), kInk);
+    }
+}
+
+void PaintPin(QPainter &p) {
+    p.save();
+    p.translate(9, 7);
+    p.rotate(45);
+    p.setPen(QPen(QColor(0x70, 0x70, 0x70), 1.1, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(0, 0), QPointF(0, 8));
+    FillOutlined(p, QRectF(-2.5, -1.5, 5, 1.8), QColor(0xB0, 0x1E, 0x1E));
+    QPainterPath head;
+    head.addEllipse(QPointF(0, -4.2), 3.3, 3.3);
+    FillOutlined(p, head, QColor(0xE0, 0x33, 0x2A));
+    p.restore();
+}
+
+void PaintDiagnostics(QPainter &p) {
+    FillOutlined(p, QRectF(2.5, 0.5, 11, 15), QColor(0xFB, 0xFB, 0xFB));
+    p.setPen(QPen(QColor(0xD9, 0x26, 0x1C), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF{{3.5, 9}, {5.5, 9}, {7, 4}, {9, 12.5}, {10.5, 7.5}, {12.5, 7.5}});
+}
+
+void PaintFindSelected(QPainter &p) {
+    p.fillRect(QRectF(0.5, 1.5, 12, 5), QColor(0xFF, 0xE0, 0x3A));
+    p.fillRect(QRectF(2, 3, 8, 2), kInk);
+    PaintMagnifier(p, QPointF(9.5, 10), 3.3);
+}
+
+void PaintSliders(QPainter &p) {
+    const qreal rows[] = {3, 8, 13};
+    const qreal knobs[] = {5, 11, 7.5};
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(1.5, rows[i]), QPointF(14.5, rows[i]));
+        QPainterPath knob;
+        knob.addEllipse(QPointF(knobs[i], rows[i]), 2.2, 2.2);
+        FillOutlined(p, knob, kBlue);
+    }
+}
+
+void PaintMinimizeOnDeactivate(QPainter &p) {
+    FillOutlined(p, QRectF(1.5, 0.5, 13, 9), Qt::white);
+    p.fillRect(QRectF(2, 1, 12, 2.5), kBlue);
+    PaintArrow(p, QPointF(8, 4.5), QPointF(8, 12.5), kInk, 1.8);
+    p.fillRect(QRectF(3, 13.5, 10, 2), kInk);
+}
+
+}  // namespace
+
+bool PaintCommand(QPainter &p, int position) {
+    using Images = TToolbarImages;
+    static const std::map<int, std::function<void(QPainter &)>> painters = {
+        {Images::Start, [](QPainter &q) { PaintMagnifier(q, QPointF(6.5, 6.5), 4.8); }},
+        {Images::StartPattern,
+         [](QPainter &q) {
+             PaintMagnifier(q, QPointF(6.5, 6.5), 4.8);
+             PaintAsterisk(q, QPointF(6.5, 6.5), 2.6, QColor(0xD0, 0x30, 0x30));
+         }},
+        {Images::Stop, PaintStopSign},
+        {Images::OpenFile, PaintFolder},
+        {Images::Quit, PaintExitDoor},
+        {Images::Sort, PaintSort},
+        {Images::WordRootLeft, [](QPainter &q) { PaintWordRoot(q, true); }},
+        {Images::WordRootRight, [](QPainter &q) { PaintWordRoot(q, false); }},
+        {Images::Autostart, PaintAutostart},
+        {Images::SearchKindBeginning, PaintSearchKindBeginning},
+        {Images::SearchKindPattern, PaintSearchKindPattern},
+        {Images::SearchKindEntire, PaintSearchKindEntire},
+        {Images::Direction1, [](QPainter &q) { PaintDirection(q, true); }},
+        {Images::Direction2, [](QPainter &q) { PaintDirection(q, false); }},
+        {Images::ExpandAll, PaintExpandAll},
+        {Images::CollapseAll, PaintCollapseAll},
+        {Images::AlwaysOnTop, PaintPin},
+        {Images::Diagnostics, PaintDiagnostics},
+        {Images::FindSelected, PaintFindSelected},
+        {Images::Settings, PaintSliders},
+        {Images::MinimizeOnDeactivate, PaintMinimizeOnDeactivate},
+    };
+    const auto painter = painters.find(position);
+    if (painter == painters.end()) return false;
+    painter->second(p);
+    return true;
+}

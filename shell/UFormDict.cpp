@@ -1,0 +1,188 @@
+#include "shell/UFormDict.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "shell/UFileAssociation.h"
+#include "shell/UMainRibbon.h"
+#include "shell/UPictures.h"
+
+namespace {
+
+constexpr int FirstStartDelayMs = 10;
+constexpr int AdvertisementPanelHeight = 64;
+
+}  // namespace
+
+TFormDictionary::TFormDictionary(const TFormOptions &options, QWidget *parent)
+    : QMainWindow(parent) {
+    setObjectName(QStringLiteral("FormDictionary"));
+    resize(713, 576);
+    FormCreate(options);
+    firstStartTimer_.setSingleShot(true);
+    firstStartTimer_.setInterval(FirstStartDelayMs);
+    connect(&firstStartTimer_, &QTimer::timeout, this, &TFormDictionary::FirstStartTimerTimer);
+    firstStartTimer_.start();
+}
+
+TFormDictionary::~TFormDictionary() {
+    // The engine stops its workers before the trees and views it feeds go.
+    if (engine_) engine_->StopSearch();
+}
+
+void TFormDictionary::FormCreate(const TFormOptions &options) {
+    if (options.associateFileType) WriteFileAssociation(QCoreApplication::applicationFilePath());
+    MakeStatusBar();
+    ui_ = std::make_unique<TMessageBoxUserInterface>(this, statusPanel_);
+    engine_ = std::make_unique<TDictionary>(*ui_, options.programFolder);
+    // Relative resource names are found beside the program; a folder that cannot be entered
+    // leaves the working directory as it was.
+    QDir::setCurrent(engine_->Session().ProgramFolder());
+
+    commands_ = new TMainCommands(this);
+    editTerm_ = new QLineEdit(this);
+    editTerm_->setObjectName(QStringLiteral("EditTerm"));
+    editTerm_->setMinimumWidth(180);
+    editTerm_->setClearButtonEnabled(true);
+    setCentralWidget(MakeCentralArea());
+    mirrors_ = new TSettingMirrors(engine_->Settings(), this);
+    ribbon_ = new TRibbon(this);
+    FillMainRibbon(*ribbon_, *commands_, *editTerm_, *mirrors_);
+    ribbon_->SetApplicationButtonIcon(TApplicationImages::ApplicationIcon());
+    setWindowIcon(TApplicationImages::ApplicationIcon());
+    setMenuWidget(ribbon_);
+    errorLog_ = new TErrorLogForm(this);
+
+    search_ = new TSearchController(*engine_, *editTerm_, *commands_, panels_->TermTree(),
+                                    panels_->PhraseTree(), this);
+    behaviour_ = new TWindowBehaviour(
+        *this, *engine_, *commands_, [this] { return editTerm_->hasFocus(); },
+        [this] { search_->EditTermEnter(); }, this);
+    subjectFieldButtons_ =
+        new TSubjectFieldButtons(engine_->Settings().SubjectFields(), *commands_, this);
+    BindCommands();
+
+    profile_ = std::make_unique<TProfile>(*engine_, options.argument, options.profilesFile);
+    profile_->RestoreStoredProperties();
+    restoreGeometry(engine_->Settings().Stored().mainWindowPlacement);
+    profile_->LoadSettings();
+    // A missing or damaged layout leaves the designed one.
+    panels_->restoreState(engine_->Settings().Window().PanelLayout());
+    SetDictionaryOpenState(false);
+    subjectFieldButtons_->LabelSubjectFieldButtons();
+    // No advertisements are shown.
+    engine_->Settings().Window().SetSuppressAdds(true);
+}
+
+QWidget *TFormDictionary::MakeCentralArea() {
+    auto *area = new QWidget(this);
+    panels_ = new TResultPanels(engine_->Lookup(), area);
+    panel1_ = new QWidget(area);
+    panel1_->setObjectName(QStringLiteral("Panel1"));
+    panel1_->setFixedHeight(AdvertisementPanelHeight);
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(panels_, 1);
+    layout->addWidget(panel1_);
+    return area;
+}
+
+void TFormDictionary::MakeStatusBar() {
+    statusPanel_ = new QLabel(this);
+    statusPanel_->setObjectName(QStringLiteral("StatusPanel0"));
+    auto *second = new QLabel(this);
+    second->setObjectName(QStringLiteral("StatusPanel1"));
+    statusBar()->addWidget(statusPanel_, 3);
+    statusBar()->addWidget(second, 1);
+}
+
+void TFormDictionary::BindCommands() {
+    TDictionary &engine = *engine_;
+    TDatabaseSession &session = engine.Session();
+    connect(&session, &TDatabaseSession::openStateChanged, this,
+            &TFormDictionary::SetDictionaryOpenState);
+    connect(&session, &TDatabaseSession::searchBoxFocusRequested, search_,
+            &TSearchController::EditTermEnter);
+    connect(&engine.Lookup(), &TLookup::diagnosticLine, errorLog_, &TErrorLogForm::AddLine);
+    connect(&engine.Settings().Window(), &TWindowSettings::suppressAddsChanged, panel1_,
+            [this](bool on) { panel1_->setVisible(!on); });
+    connect(&engine.Settings().Window(), &TWindowSettings::windowStateRequested, this,
+            &TFormDictionary::PutWindowState);
+    connect(&engine.Languages(), &TLanguagePair::lang1IdChanged, commands_->SetLanguage1,
+            [this](int id) {
+                commands_->SetLanguage1->setIcon(
+                    TToolbarImages::Icon(TToolbarImages::FlagPosition(id)));
+            });
+    connect(&engine.Languages(), &TLanguagePair::lang2IdChanged, commands_->SetLanguage2,
+            [this](int id) {
+                commands_->SetLanguage2->setIcon(
+                    TToolbarImages::Icon(TToolbarImages::FlagPosition(id)));
+            });
+
+    connect(commands_->FileOpen, &QAction::triggered, this, &TFormDictionary::FileOpenExecute);
+    connect(commands_->ApplicationClose, &QAction::triggered, this, &QWidget::close);
+    connect(commands_->ShowErrorLog, &QAction::triggered, errorLog_, [this] {
+        errorLog_->show();
+        errorLog_->raise();
+    });
+    connect(commands_->SaveCurrentPanels, &QAction::triggered, this,
+            [this] { profile_->SaveCurrentPanels(engine_->Session().ProgramFolder()); });
+    connect(commands_->ExpandAll, &QAction::triggered, this,
+            [this] { panels_->ActiveTree().ExpandAllNodes(); });
+    connect(commands_->CollapseAll, &QAction::triggered, this,
+            [this] { panels_->ActiveTree().CollapseAllNodes(); });
+}
+
+void TFormDictionary::SetDictionaryOpenState(bool open) {
+    editTerm_->setEnabled(open);
+    for (QAction *command : commands_->DictionaryCommands()) command->setEnabled(open);
+    const TSettings &settings = engine_->Settings();
+    commands_->FileOpen->setEnabled(engine_->Session().DataSource() != settings.CommandLineFile());
+    commands_->SaveCurrentPanels->setVisible(settings.IsDefaultProfile());
+}
+
+void TFormDictionary::FirstStartTimerTimer() {
+    // Opening needs the visible window: the Open dialog and the status texts stand on it.
+    if (!isVisible()) {
+        firstStartTimer_.start();
+        return;
+    }
+    firstStartTimer_.stop();
+    engine_->OpenDictionary(engine_->Session().DataSource().isEmpty());
+    if (!editTerm_->hasFocus()) search_->EditTermEnter();
+}
+
+void TFormDictionary::FileOpenExecute() {
+    engine_->OpenDictionary(true);
+}
+
+void TFormDictionary::closeEvent(QCloseEvent *event) {
+    hide();
+    if (!closed_) FormClose();
+    closed_ = true;
+    event->accept();
+}
+
+void TFormDictionary::FormClose() {
+    if (engine_->IsSearching()) engine_->StopSearch();
+    ClearResultTrees();
+    profile_->SaveSettings();
+    ClearResultTrees();
+    if (engine_->IsDictionaryOpen()) engine_->CloseDictionary();
+    profile_->SaveStoredProperties();
+}
+
+void TFormDictionary::ClearResultTrees() {
+    TLookup &lookup = engine_->Lookup();
+    lookup.ClearResultTree(lookup.TermTree());
+    lookup.ClearResultTree(lookup.PhraseTree());
+}
+
+void TFormDictionary::PutWindowState() {
+    engine_->Settings().Window().SetPanelLayout(panels_->saveState());
+    engine_->Settings().Stored().mainWindowPlacement = saveGeometry();
+}

@@ -1,0 +1,85 @@
+#pragma once
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+#include "engine/UDictionary.h"
+#include "forms/UErrorLog.h"
+#include "settings/UProfile.h"
+#include "shell/UMainCommands.h"
+#include "shell/UMessageBoxUserInterface.h"
+#include "shell/UResultPanels.h"
+#include "shell/URibbon.h"
+#include "shell/USearchController.h"
+#include "shell/USettingMirrors.h"
+#include "shell/USubjectFieldButtons.h"
+#include "shell/UWindowBehaviour.h"
+
+// How the main window is started: from main() with the program's argument, from tests with
+// temporary files.
+struct TFormOptions {
+    // The program's first argument: a profile name or a dictionary file, possibly empty.
+    QString argument;
+    QString profilesFile = TProfileStore::DefaultFilePath();
+    // Read-only resources; empty means the folder of the running program.
+    QString programFolder;
+    bool associateFileType = true;
+};
+
+// The main window: ribbon, the docking area with the result trees, the advertisement panel
+// and the status bar. Owns the engine and the profile; brings the program up (the profile is
+// loaded on creation, the dictionary opened by the first timer tick) and down (on close).
+class TFormDictionary : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFormDictionary(const TFormOptions &options, QWidget *parent = nullptr);
+    ~TFormDictionary() override;
+
+    TDictionary &Engine() { return *engine_; }
+    TProfile &Profile() { return *profile_; }
+    TMainCommands &Commands() { return *commands_; }
+    QLineEdit &EditTerm() { return *editTerm_; }
+    TResultPanels &Panels() { return *panels_; }
+    TSearchController &SearchController() { return *search_; }
+    TRibbon &Ribbon() { return *ribbon_; }
+    TErrorLogForm &ErrorLog() { return *errorLog_; }
+    TWindowBehaviour &Behaviour() { return *behaviour_; }
+    QLabel &StatusPanel() { return *statusPanel_; }
+
+    // Which commands work: most need an open dictionary; opening another file needs a data
+    // source other than the file the program was started for.
+    void SetDictionaryOpenState(bool open);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate(const TFormOptions &options);
+    QWidget *MakeCentralArea();
+    void MakeStatusBar();
+    void BindCommands();
+    void FirstStartTimerTimer();
+    void FileOpenExecute();
+    void FormClose();
+    void ClearResultTrees();
+    void PutWindowState();
+
+    QLabel *statusPanel_ = nullptr;
+    std::unique_ptr<TMessageBoxUserInterface> ui_;
+    std::unique_ptr<TDictionary> engine_;
+    std::unique_ptr<TProfile> profile_;
+    TMainCommands *commands_ = nullptr;
+    QLineEdit *editTerm_ = nullptr;
+    TResultPanels *panels_ = nullptr;
+    QWidget *panel1_ = nullptr;
+    TRibbon *ribbon_ = nullptr;
+    TSettingMirrors *mirrors_ = nullptr;
+    TSearchController *search_ = nullptr;
+    TWindowBehaviour *behaviour_ = nullptr;
+    TSubjectFieldButtons *subjectFieldButtons_ = nullptr;
+    TErrorLogForm *errorLog_ = nullptr;
+    QTimer firstStartTimer_;
+    bool closed_ = false;
+};

@@ -1,0 +1,83 @@
+#include "shell/UMainCommands.h"
+
+#include <QWidget>
+
+#include "shell/UPictures.h"
+
+TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window) {
+    Start = Make("Start", QStringLiteral("&Start /&Stop"), QStringLiteral("Najít teď!"));
+    Start->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::Key_Escape)});
+    StartEnhanced = Make("StartEnhanced", QStringLiteral("Najít podle vzorku!"));
+    StartEnhanced->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    SetSearchKindBeginning =
+        MakeCheckable("SetSearchKindBeginning", QStringLiteral("Standardní hledání"));
+    SetSearchKindAny = MakeCheckable("SetSearchKindAny", QStringLiteral("Rozšířené hledání"));
+    SetSearchKindEntire = MakeCheckable("SetSearchKindEntire", QStringLiteral("Celé pole (WH)"));
+    SetWordRootLeft = MakeCheckable("SetWordRootLeft", QStringLiteral("Vlevo (LT)"));
+    SetWordRootRight = MakeCheckable("SetWordRootRight", QStringLiteral("Vpravo (RT)"));
+    SetLanguage1 = MakeCheckable("SetLanguage1", QStringLiteral("Změna směru slovníku"));
+    SetLanguage2 = MakeCheckable("SetLanguage2", QStringLiteral("Změna směru slovníku"));
+    // One key cannot belong to two commands; both reverse the direction alike.
+    SetLanguage1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    Sort = MakeCheckable("Sort", QStringLiteral("Řadit výsledek"));
+    SetAutostart = MakeCheckable("SetAutostart", QStringLiteral("Autostart"));
+    FindFromTreeview = Make("FindFromTreeview", QStringLiteral("Najít vybraný!"));
+
+    ExpandAll = Make("ExpandAll", QStringLiteral("Rozvinout vše"));
+    ExpandAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    CollapseAll = Make("CollapseAll", QStringLiteral("Svinout vše"));
+    CollapseAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+
+    FileOpen = Make("FileOpen", QStringLiteral("Otevřít"));
+    ApplicationClose =
+        Make("ApplicationClose", QStringLiteral("Ukončit"), QStringLiteral("Ukončit aplikaci"));
+    AlwaysOnTopAction =
+        MakeCheckable("AlwaysOnTopAction", QStringLiteral("Vždy nahoře"),
+                      QStringLiteral("Okno slovníku vždy nahoře nad ostatními aplikacemi"));
+    AlwaysOnTopAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    SaveCurrentPanels = Make("SaveCurrentPanels", QStringLiteral("Uložit rozložení panelů"));
+    ShowErrorLog = Make("ShowErrorLog", QStringLiteral("Diagnostika"));
+
+    SetSearchKindBeginning->setIcon(TToolbarImages::Icon(TToolbarImages::SearchKindBeginning));
+    SetSearchKindAny->setIcon(TToolbarImages::Icon(TToolbarImages::SearchKindPattern));
+    SetSearchKindEntire->setIcon(TToolbarImages::Icon(TToolbarImages::SearchKindEntire));
+    SetWordRootLeft->setIcon(TToolbarImages::Icon(TToolbarImages::WordRootLeft));
+    SetWordRootRight->setIcon(TToolbarImages::Icon(TToolbarImages::WordRootRight));
+    Sort->setIcon(TToolbarImages::Icon(TToolbarImages::Sort));
+    SetAutostart->setIcon(TToolbarImages::Icon(TToolbarImages::Autostart));
+    FindFromTreeview->setIcon(TToolbarImages::Icon(TToolbarImages::FindSelected));
+    ExpandAll->setIcon(TToolbarImages::Icon(TToolbarImages::ExpandAll));
+    CollapseAll->setIcon(TToolbarImages::Icon(TToolbarImages::CollapseAll));
+    FileOpen->setIcon(TToolbarImages::Icon(TToolbarImages::OpenFile));
+    ApplicationClose->setIcon(TToolbarImages::Icon(TToolbarImages::Quit));
+    AlwaysOnTopAction->setIcon(TToolbarImages::Icon(TToolbarImages::AlwaysOnTop));
+    ShowErrorLog->setIcon(TToolbarImages::Icon(TToolbarImages::Diagnostics));
+    SaveCurrentPanels->setIcon(TToolbarImages::Icon(TToolbarImages::Settings));
+    SetLanguage1->setIcon(TToolbarImages::Icon(TToolbarImages::Direction1));
+    SetLanguage2->setIcon(TToolbarImages::Icon(TToolbarImages::Direction2));
+    for (int i = 0; i < SubjectFieldButtonCount; ++i) {
+        const QByteArray name = "DictBtn" + QByteArray::number(i);
+        SubjectFieldButtons[i] = MakeCheckable(name.constData(), QString());
+    }
+}
+
+QList<QAction *> TMainCommands::DictionaryCommands() const {
+    return {Start,           StartEnhanced,    SetLanguage1, SetLanguage2,
+            SetWordRootLeft, SetWordRootRight, Sort};
+}
+
+QAction *TMainCommands::Make(const char *name, const QString &caption, const QString &hint) {
+    auto *action = new QAction(caption, window_);
+    action->setObjectName(QLatin1String(name));
+    if (!hint.isEmpty()) action->setToolTip(hint);
+    // Shortcuts work wherever the focus is inside the main window.
+    window_->addAction(action);
+    return action;
+}
+
+QAction *TMainCommands::MakeCheckable(const char *name, const QString &caption,
+                                      const QString &hint) {
+    QAction *action = Make(name, caption, hint);
+    action->setCheckable(true);
+    return action;
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <QAction>
+#include <QObject>
+#include <array>
+
+#include "settings/USubjectFieldSelection.h"
+
+// The main window's commands with their captions, hints and shortcuts. Only the commands;
+// the controllers give them their behaviour and the ribbon shows them.
+class TMainCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit TMainCommands(QWidget *window);
+
+    // Searching.
+    QAction *Start;
+    QAction *StartEnhanced;
+    QAction *SetSearchKindBeginning;
+    QAction *SetSearchKindAny;
+    QAction *SetSearchKindEntire;
+    QAction *SetWordRootLeft;
+    QAction *SetWordRootRight;
+    QAction *SetLanguage1;
+    QAction *SetLanguage2;
+    QAction *Sort;
+    QAction *SetAutostart;
+    QAction *FindFromTreeview;
+    // Result trees.
+    QAction *ExpandAll;
+    QAction *CollapseAll;
+    // Window and files.
+    QAction *FileOpen;
+    QAction *ApplicationClose;
+    QAction *AlwaysOnTopAction;
+    QAction *SaveCurrentPanels;
+    QAction *ShowErrorLog;
+    // DictBtn0..DictBtn15, one per subject field with a button.
+    std::array<QAction *, SubjectFieldButtonCount> SubjectFieldButtons;
+
+    // The commands that work only while a dictionary is open.
+    QList<QAction *> DictionaryCommands() const;
+
+private:
+    QAction *Make(const char *name, const QString &caption, const QString &hint = {});
+    QAction *MakeCheckable(const char *name, const QString &caption, const QString &hint = {});
+
+    QWidget *window_;
+};

@@ -1,0 +1,63 @@
+#include "shell/UMainRibbon.h"
+
+namespace {
+
+void FillDictionariesTab(TRibbonTab &tab, TMainCommands &commands, QLineEdit &editTerm,
+                         TSettingMirrors &mirrors) {
+    TRibbonGroup &search =
+        tab.AddGroup(QStringLiteral("Parametry vyhledávání"), QStringLiteral("ParametryHledani"));
+    search.AddSmallButton(commands.AlwaysOnTopAction);
+    search.AddWideWidget(&editTerm);
+    search.AddSeparator();
+    search.AddSmallButton(commands.Sort);
+    search.AddSmallButton(commands.SetWordRootLeft);
+    search.AddSmallButton(commands.SetWordRootRight);
+    search.AddDropDownButton(commands.SetAutostart, mirrors.AutostartDropDown);
+    search.AddSmallButton(commands.SetSearchKindBeginning);
+    search.AddSmallButton(commands.SetSearchKindAny);
+    search.AddLargeButton(commands.Start)->setObjectName(QStringLiteral("StartLargeButton"));
+
+    TRibbonGroup &direction =
+        tab.AddGroup(QStringLiteral("Směr překladu"), QStringLiteral("SmerPrekladu"));
+    direction.AddSmallButton(commands.SetLanguage1)
+        ->setObjectName(QStringLiteral("Language1BarButton"));
+    direction.AddSmallButton(commands.SetLanguage2)
+        ->setObjectName(QStringLiteral("Language2BarButton"));
+
+    TRibbonGroup &fields =
+        tab.AddGroup(QStringLiteral("Výběr slovníků"), QStringLiteral("VyberSlovniku"));
+    for (int field : SubjectFieldBarOrder)
+        fields.AddSmallButton(commands.SubjectFieldButtons[field]);
+}
+
+void FillSettingsTab(TRibbonTab &tab, TMainCommands &commands, TSettingMirrors &mirrors) {
+    TRibbonGroup &look = tab.AddGroup(QStringLiteral("Vzhled"), QStringLiteral("ToolbarVzhled"));
+    look.AddSmallButton(commands.SaveCurrentPanels);
+    look.AddSmallButton(commands.ExpandAll);
+    look.AddSmallButton(commands.CollapseAll);
+
+    TRibbonGroup &parameters =
+        tab.AddGroup(QStringLiteral("Parametry"), QStringLiteral("NastaveniBar"));
+    parameters.AddWidget(mirrors.MinimizeOnDeactivateCheckBox);
+    parameters.AddWidget(mirrors.SuppressAddsCheckBox);
+    parameters.AddWidget(mirrors.CheckForUpdatesCheckBox);
+}
+
+void FillSystemTab(TRibbonTab &tab, TMainCommands &commands) {
+    TRibbonGroup &system = tab.AddGroup(QStringLiteral("Systém"), QStringLiteral("SystemBar"));
+    system.AddLargeButton(commands.ShowErrorLog);
+}
+
+}  // namespace
+
+void FillMainRibbon(TRibbon &ribbon, TMainCommands &commands, QLineEdit &editTerm,
+                    TSettingMirrors &mirrors) {
+    FillDictionariesTab(ribbon.AddTab(QStringLiteral("Slovníky")), commands, editTerm, mirrors);
+    FillSettingsTab(ribbon.AddTab(QStringLiteral("Nastavení")), commands, mirrors);
+    FillSystemTab(ribbon.AddTab(QStringLiteral("Systém")), commands);
+
+    QMenu &menu = ribbon.ApplicationMenu();
+    menu.addAction(commands.FileOpen);
+    menu.addSeparator();
+    menu.addAction(commands.ApplicationClose);
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include <QLineEdit>
+
+#include "shell/UMainCommands.h"
+#include "shell/URibbon.h"
+#include "shell/USettingMirrors.h"
+
+// Puts the main window's commands and controls on the ribbon: tabs, groups and bars in their
+// order, and the application menu.
+void FillMainRibbon(TRibbon &ribbon, TMainCommands &commands, QLineEdit &editTerm,
+                    TSettingMirrors &mirrors);

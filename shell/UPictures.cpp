@@ -1,0 +1,138 @@
+#include "shell/UPictures.h"
+
+#include <QGuiApplication>
+#include <QPixmapCache>
+
+#include "shell/UApplicationPainter.h"
+#include "shell/UCommandPainter.h"
+#include "shell/UFlagPainter.h"
+#include "shell/UPictureCanvas.h"
+#include "shell/USubjectFieldPainter.h"
+
+namespace {
+
+using TRenderer = QImage (*)(int position, qreal scale);
+
+QImage RenderSmall(int position, qreal scale) {
+    return RenderPicture(TToolbarImages::Size, scale, [position](QPainter &p) {
+        if (position >= TToolbarImages::FlagCzech && position <= TToolbarImages::FlagPolish) {
+            PaintFlag(p, position, QRectF(0, 2, 16, 12));
+        } else if (position >= TToolbarImages::FieldUser &&
+                   position <= TToolbarImages::FieldCorrespondence) {
+            PaintSubjectField(p, position - TToolbarImages::FieldUser);
+        } else if (position == TToolbarImages::FieldReserve) {
+            PaintSubjectField(p, 16);
+        } else {
+            PaintCommand(p, position);
+        }
+    });
+}
+
+QImage RenderLarge(int position, qreal scale) {
+    return RenderPicture(TToolbarImages::LargeSize, scale, [position](QPainter &p) {
+        p.scale(2, 2);
+        if (position == TToolbarImages::LargeStart) PaintCommand(p, TToolbarImages::Start);
+        if (position == TToolbarImages::LargeStop) PaintCommand(p, TToolbarImages::Stop);
+    });
+}
+
+QImage RenderPair(int position, qreal scale) {
+    return RenderPicture(TLangCombImages::Size, scale, [position](QPainter &p) {
+        const QRectF back(1, 4, 21, 14), front(10, 14, 21, 14);
+        const int pair = position / 2;
+        const auto shadow = [&] { p.fillRect(front.translated(1, 1), QColor(0, 0, 0, 70)); };
+        if (position < 0 || pair >= TLangCombImages::PairCount) {
+            PaintNeutralFlag(p, back, QColor(0xD0, 0xD0, 0xD0));
+            shadow();
+            PaintNeutralFlag(p, front, QColor(0xA8, 0xA8, 0xA8));
+            return;
+        }
+        // Pair n joins language n + 1 (direction 0 starts from it) with Czech.
+        const bool fromCzech = position % 2 == 1;
+        PaintFlag(p, fromCzech ? pair + 1 : 0, back);
+        shadow();
+        PaintFlag(p, fromCzech ? 0 : pair + 1, front);
+    });
+}
+
+qreal ScreenScale() {
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+QPixmap CachedPixmap(const char *kind, int position, qreal scale, TRenderer render) {
+    const QString key = QStringLiteral("tolvan/%1/%2@%3").arg(kind).arg(position).arg(scale);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap::fromImage(render(position, scale));
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+// The same picture at its own size and at twice that for dense screens; the icon picks one.
+QIcon CachedIcon(const char *kind, int position, TRenderer render) {
+    QIcon icon;
+    for (const qreal scale : {1.0, 2.0}) {
+        QPixmap pixmap = CachedPixmap(kind, position, scale, render);
+        pixmap.setDevicePixelRatio(1.0);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QImage RenderApplicationPicture(int size, void (*paint)(QPainter &)) {
+    const int designSize = 48;
+    QImage image = RenderPicture(designSize, static_cast<qreal>(size) / designSize, paint);
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+}  // namespace
+
+QPixmap TToolbarImages::Pixmap(int position) {
+    return CachedPixmap("small", position, ScreenScale(), RenderSmall);
+}
+
+QIcon TToolbarImages::Icon(int position) {
+    return CachedIcon("small", position, RenderSmall);
+}
+
+QPixmap TToolbarImages::LargePixmap(int position) {
+    return CachedPixmap("large", position, ScreenScale(), RenderLarge);
+}
+
+QIcon TToolbarImages::LargeIcon(int position) {
+    return CachedIcon("large", position, RenderLarge);
+}
+
+int TToolbarImages::FlagPosition(int language) {
+    return language >= FlagCzech && language <= FlagPolish ? language : Blank;
+}
+
+int TToolbarImages::SubjectFieldPosition(int field) {
+    return field >= 0 && field <= FieldCorrespondence - FieldUser ? FieldUser + field
+                                                                  : FieldReserve;
+}
+
+QIcon TLangCombImages::Icon(int position) {
+    return CachedIcon("pair", position, RenderPair);
+}
+
+QPixmap TLangCombImages::Pixmap(int position) {
+    return CachedPixmap("pair", position, ScreenScale(), RenderPair);
+}
+
+QIcon TApplicationImages::ApplicationIcon() {
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(ApplicationImage(size)));
+    return icon;
+}
+
+QImage TApplicationImages::ApplicationImage(int size) {
+    return RenderApplicationPicture(size, PaintApplicationBook);
+}
+
+QImage TApplicationImages::DictionaryFileImage(int size) {
+    return RenderApplicationPicture(size, PaintDictionaryDocument);
+}

@@ -1,0 +1,78 @@
+#include "shell/UResultPanels.h"
+
+#include "shell/UPictures.h"
+
+namespace {
+
+// A grammar note is a line or two: the trees get the height.
+class TInfoMemo : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    QSize sizeHint() const override { return {QPlainTextEdit::sizeHint().width(), 70}; }
+};
+
+}  // namespace
+
+TResultPanels::TResultPanels(TLookup &lookup, QWidget *parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("dxMainDockSite"));
+    setWindowFlags(Qt::Widget);
+    setDockNestingEnabled(true);
+    setDockOptions(AnimatedDocks | AllowNestedDocks | AllowTabbedDocks);
+
+    termTree_ = MakeTree(
+        lookup, lookup.TermTree(), [&lookup] { return lookup.EffectiveSearchText(); },
+        "VirtualStringTreeTerm");
+    phraseTree_ = MakeTree(
+        lookup, lookup.PhraseTree(), [&lookup] { return lookup.PhraseHighlightText(); },
+        "VirtualStringTreeKeyword");
+    infoWindow_ = new TInfoMemo(this);
+    infoWindow_->setObjectName(QStringLiteral("InfoWindow"));
+    infoWindow_->setReadOnly(true);
+
+    dxPanelTerm_ = MakeDock("dxPanelTerm", lookup.TermCaption(), termTree_);
+    dxPanelPhrase_ = MakeDock("dxPanelPhrase", lookup.PhraseCaption(), phraseTree_);
+    dxPanelInfo_ = MakeDock("dxPanelInfo", QStringLiteral("Info"), infoWindow_);
+    // One area holds all three, so the window's room is shared between them: the trees side
+    // by side, the note below both.
+    addDockWidget(Qt::TopDockWidgetArea, dxPanelTerm_);
+    splitDockWidget(dxPanelTerm_, dxPanelInfo_, Qt::Vertical);
+    splitDockWidget(dxPanelTerm_, dxPanelPhrase_, Qt::Horizontal);
+
+    connect(&lookup, &TLookup::captionsChanged, this, [this, &lookup] {
+        dxPanelTerm_->setWindowTitle(lookup.TermCaption());
+        dxPanelPhrase_->setWindowTitle(lookup.PhraseCaption());
+    });
+    connect(&lookup.Grammar(), &TGrammarInfo::textChanged, infoWindow_,
+            &QPlainTextEdit::setPlainText);
+    connect(&lookup, &TLookup::termTintChanged, this, &TResultPanels::ApplyTint);
+}
+
+TResultTreeView &TResultPanels::ActiveTree() {
+    return termTree_->hasFocus() ? *termTree_ : *phraseTree_;
+}
+
+TResultTreeView *TResultPanels::MakeTree(TLookup &lookup, TResultTreeModel &model,
+                                         std::function<QString()> highlightText, const char *name) {
+    TResultTreeViewContext context{[&lookup] { return lookup.Direction(); },
+                                   std::move(highlightText),
+                                   [](int index) { return TToolbarImages::Pixmap(index); }};
+    auto *tree = new TResultTreeView(model, lookup.Refresh(model), std::move(context), this);
+    tree->setObjectName(QLatin1String(name));
+    return tree;
+}
+
+QDockWidget *TResultPanels::MakeDock(const char *name, const QString &caption, QWidget *content) {
+    auto *dock = new QDockWidget(caption, this);
+    dock->setObjectName(QLatin1String(name));
+    dock->setWidget(content);
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    return dock;
+}
+
+void TResultPanels::ApplyTint(const TTreeTint &tint) {
+    QPalette palette = termTree_->palette();
+    palette.setColor(QPalette::Base, tint.windowColour
+                                         ? phraseTree_->palette().color(QPalette::Base)
+                                         : QColor(tint.red, tint.green, tint.blue));
+    termTree_->setPalette(palette);
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+
+#include "engine/ULookup.h"
+#include "shell/UResultTreeView.h"
+
+// The docking area of the main window: the term tree and the phrase tree side by side, the
+// grammar note below them, each in a dock panel whose caption follows the lookup.
+class TResultPanels : public QMainWindow {
+    Q_OBJECT
+public:
+    TResultPanels(TLookup &lookup, QWidget *parent = nullptr);
+
+    TResultTreeView &TermTree() { return *termTree_; }
+    TResultTreeView &PhraseTree() { return *phraseTree_; }
+    QPlainTextEdit &InfoWindow() { return *infoWindow_; }
+    QDockWidget &PanelTerm() { return *dxPanelTerm_; }
+    QDockWidget &PanelPhrase() { return *dxPanelPhrase_; }
+    QDockWidget &PanelInfo() { return *dxPanelInfo_; }
+    // The tree the tree commands act on: the term tree when it has the focus.
+    TResultTreeView &ActiveTree();
+
+private:
+    TResultTreeView *MakeTree(TLookup &lookup, TResultTreeModel &model,
+                              std::function<QString()> highlightText, const char *name);
+    QDockWidget *MakeDock(const char *name, const QString &caption, QWidget *content);
+    void ApplyTint(const TTreeTint &tint);
+
+    TResultTreeView *termTree_;
+    TResultTreeView *phraseTree_;
+    QPlainTextEdit *infoWindow_;
+    QDockWidget *dxPanelTerm_;
+    QDockWidget *dxPanelPhrase_;
+    QDockWidget *dxPanelInfo_;
+};

@@ -1,0 +1,94 @@
+#include "shell/UResultTreeDelegate.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QPainter>
+
+#include "engine/UResultTreeModel.h"
+#include "shell/UHighlightBoxes.h"
+
+namespace {
+
+const QColor SearchedSideColour(0x00, 0x00, 0x80);
+const QColor HighlightColour(Qt::yellow);
+
+const QStyle &StyleOf(const QStyleOptionViewItem &option) {
+    return option.widget != nullptr ? *option.widget->style() : *QApplication::style();
+}
+
+// The style's text area, narrowed by the margin it keeps before and after the text.
+QRect TextArea(const QStyleOptionViewItem &option, int &margin) {
+    const QStyle &style = StyleOf(option);
+    margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+    return style.subElementRect(QStyle::SE_ItemViewItemText, &option, option.widget);
+}
+
+}  // namespace
+
+TResultTreeDelegate::TResultTreeDelegate(TResultTreeViewContext context,
+                                         const QAbstractItemView &view)
+    : context_(std::move(context)), view_(view) {}
+
+bool TResultTreeDelegate::IsSearchedSide(const QModelIndex &index) const {
+    return index.data(TResultTreeModel::SideRole).toInt() == context_.direction();
+}
+
+void TResultTreeDelegate::initStyleOption(QStyleOptionViewItem *option,
+                                          const QModelIndex &index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (IsSearchedSide(index)) {
+        option->font.setBold(true);
+        option->fontMetrics = QFontMetrics(option->font);
+    }
+    const QPixmap picture = context_.picture(index.data(TResultTreeModel::ImageIndexRole).toInt());
+    if (!picture.isNull()) {
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->icon = QIcon(picture);
+        option->decorationSize = picture.deviceIndependentSize().toSize();
+    }
+}
+
+QColor TResultTreeDelegate::TextColour(const QStyleOptionViewItem &option,
+                                       const QModelIndex &index) const {
+    if (option.state.testFlag(QStyle::State_Selected) && view_.hasFocus()) {
+        return option.palette.color(QPalette::Active, QPalette::HighlightedText);
+    }
+    return IsSearchedSide(index) ? SearchedSideColour : option.palette.color(QPalette::Text);
+}
+
+void TResultTreeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                const QModelIndex &index) const {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QStyle &style = StyleOf(item);
+    style.drawPrimitive(QStyle::PE_PanelItemViewItem, &item, painter, item.widget);
+
+    if (IsSearchedSide(index)) {
+        int margin = 0;
+        const QRect area = TextArea(item, margin);
+        const QRect row(area.left() + margin, item.rect.top(), area.width(), item.rect.height());
+        for (const QRect &box :
+             HighlightBoxes(item.text, context_.highlightText(), QFontMetrics(item.font), row)) {
+            painter->fillRect(box.intersected(item.rect), HighlightColour);
+        }
+    }
+
+    // The background is down already; the text goes over the boxes in its own colour.
+    QStyleOptionViewItem front = item;
+    front.state &= ~QStyle::State_Selected;
+    front.backgroundBrush = Qt::NoBrush;
+    front.palette.setColor(QPalette::Text, TextColour(item, index));
+    style.drawControl(QStyle::CE_ItemViewItem, &front, painter, front.widget);
+}
+
+TNodeTextRects TResultTreeDelegate::TextRects(QStyleOptionViewItem option,
+                                              const QModelIndex &index) const {
+    initStyleOption(&option, index);
+    int margin = 0;
+    const QRect area = TextArea(option, margin);
+    QRect full(area.topLeft(),
+               QSize(QFontMetrics(option.font).horizontalAdvance(option.text) + 2 * margin,
+                     area.height()));
+    if (option.direction == Qt::RightToLeft) full.moveRight(area.right());
+    return {full.intersected(area), full};
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <QPixmap>
+#include <QString>
+#include <functional>
+
+// What a result-tree view reads from the lookup each time it paints.
+struct TResultTreeViewContext {
+    // The searched side: its nodes are bold navy and highlighted.
+    std::function<int()> direction;
+    // The effective search text (term tree) or the phrase highlight text (phrase tree).
+    std::function<QString()> highlightText;
+    // The 16x16 picture of an image-list position; may be a null pixmap.
+    std::function<QPixmap(int)> picture;
+};

@@ -1,0 +1,73 @@
+#include "shell/URibbon.h"
+
+#include <QHBoxLayout>
+#include <QShortcut>
+#include <QStyle>
+#include <QVBoxLayout>
+
+TRibbon::TRibbon(QWidget *parent)
+    : QWidget(parent),
+      applicationMenu_(new QMenu(this)),
+      applicationButton_(new QToolButton(this)),
+      tabBar_(new QTabBar(this)),
+      pages_(new QStackedWidget(this)) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    applicationMenu_->setObjectName(QStringLiteral("ApplicationMenu"));
+
+    applicationButton_->setObjectName(QStringLiteral("ApplicationButton"));
+    applicationButton_->setMenu(applicationMenu_);
+    applicationButton_->setPopupMode(QToolButton::InstantPopup);
+    applicationButton_->setAutoRaise(true);
+    applicationButton_->setFocusPolicy(Qt::NoFocus);
+    applicationButton_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMenuButton));
+
+    tabBar_->setObjectName(QStringLiteral("RibbonTabBar"));
+    tabBar_->setDrawBase(false);
+    tabBar_->setExpanding(false);
+    tabBar_->setDocumentMode(true);
+    tabBar_->setFocusPolicy(Qt::NoFocus);
+    connect(tabBar_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
+    connect(tabBar_, &QTabBar::tabBarDoubleClicked, this, [this] { SetMinimized(!IsMinimized()); });
+
+    auto *tabRow = new QHBoxLayout;
+    tabRow->setContentsMargins(0, 0, 0, 0);
+    tabRow->setSpacing(2);
+    tabRow->addWidget(applicationButton_);
+    tabRow->addWidget(tabBar_, 1, Qt::AlignBottom);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(tabRow);
+    layout->addWidget(pages_);
+
+    const auto addTabShortcut = [this](QKeyCombination keys, int step) {
+        auto *shortcut = new QShortcut(QKeySequence(keys), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { StepTab(step); });
+    };
+    addTabShortcut(Qt::CTRL | Qt::Key_PageUp, -1);
+    addTabShortcut(Qt::CTRL | Qt::Key_PageDown, 1);
+}
+
+void TRibbon::SetApplicationButtonIcon(const QIcon &icon) {
+    applicationButton_->setIcon(icon);
+}
+
+TRibbonTab &TRibbon::AddTab(const QString &caption) {
+    auto *tab = new TRibbonTab(pages_);
+    pages_->addWidget(tab);
+    tabs_.append(tab);
+    tabBar_->addTab(caption);
+    return *tab;
+}
+
+void TRibbon::SetMinimized(bool minimized) {
+    pages_->setHidden(minimized);
+    updateGeometry();
+}
+
+void TRibbon::StepTab(int step) {
+    if (tabs_.isEmpty()) return;
+    SetCurrentTab((CurrentTab() + step + TabCount()) % TabCount());
+}

@@ -1,0 +1,126 @@
+#include "shell/URibbonTab.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int kScrollButtonWidth = 14;
+
+}  // namespace
+
+TRibbonTab::TRibbonTab(QWidget *parent)
+    : QWidget(parent),
+      scrollArea_(new QScrollArea(this)),
+      strip_(new QWidget),
+      stripLayout_(new QHBoxLayout(strip_)),
+      scrollLeftButton_(MakeScrollButton(Qt::LeftArrow, -1)),
+      scrollRightButton_(MakeScrollButton(Qt::RightArrow, 1)) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    stripLayout_->setContentsMargins(2, 0, 2, 0);
+    stripLayout_->setSpacing(2);
+    stripLayout_->addStretch(1);
+
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setWidget(strip_);
+    // The page paints the background gradient; everything above it stays transparent.
+    scrollArea_->viewport()->setAutoFillBackground(false);
+    strip_->setAutoFillBackground(false);
+    scrollArea_->viewport()->installEventFilter(this);
+
+    QScrollBar *bar = scrollArea_->horizontalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, this, &TRibbonTab::UpdateScrollButtons);
+    connect(bar, &QScrollBar::valueChanged, this, &TRibbonTab::UpdateScrollButtons);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && strip_->isAncestorOf(now)) scrollArea_->ensureWidgetVisible(now, 20, 0);
+    });
+    UpdateScrollButtons();
+}
+
+QToolButton *TRibbonTab::MakeScrollButton(Qt::ArrowType arrow, int direction) {
+    auto *button = new QToolButton(this);
+    button->setArrowType(arrow);
+    button->setAutoRaise(true);
+    // Opaque, so the arrow stands out from the groups scrolling beneath it.
+    button->setAutoFillBackground(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRepeat(true);
+    connect(button, &QToolButton::clicked, this,
+            [this, direction] { ScrollBy(direction * scrollArea_->viewport()->width() / 3); });
+    return button;
+}
+
+TRibbonGroup &TRibbonTab::AddGroup(const QString &caption, const QString &barName) {
+    const int beforeStretch = stripLayout_->count() - 1;
+    auto *group = new TRibbonGroup(caption, strip_);
+    group->setObjectName(barName);
+    if (!groups_.isEmpty()) {
+        auto *line = new QFrame(strip_);
+        line->setFrameShape(QFrame::VLine);
+        line->setFrameShadow(QFrame::Plain);
+        line->setForegroundRole(QPalette::Mid);
+        stripLayout_->insertWidget(beforeStretch, line);
+    }
+    stripLayout_->insertWidget(stripLayout_->count() - 1, group);
+    groups_.append(group);
+    updateGeometry();
+    return *group;
+}
+
+QSize TRibbonTab::sizeHint() const {
+    return QSize(strip_->sizeHint().width(), strip_->sizeHint().height());
+}
+
+// Narrow windows are fine: the page scrolls.
+QSize TRibbonTab::minimumSizeHint() const {
+    return QSize(3 * kScrollButtonWidth, strip_->sizeHint().height());
+}
+
+void TRibbonTab::ScrollBy(int pixels) {
+    QScrollBar *bar = scrollArea_->horizontalScrollBar();
+    bar->setValue(bar->value() + pixels);
+}
+
+void TRibbonTab::UpdateScrollButtons() {
+    const QScrollBar *bar = scrollArea_->horizontalScrollBar();
+    scrollLeftButton_->setVisible(bar->value() > bar->minimum());
+    scrollRightButton_->setVisible(bar->value() < bar->maximum());
+}
+
+bool TRibbonTab::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == scrollArea_->viewport() && event->type() == QEvent::Wheel) {
+        const QPoint delta = static_cast<QWheelEvent *>(event)->angleDelta();
+        // Both wheel directions move sideways; the page never scrolls vertically.
+        ScrollBy(-(delta.y() != 0 ? delta.y() : delta.x()) / 2);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TRibbonTab::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    scrollArea_->setGeometry(rect());
+    scrollLeftButton_->setGeometry(0, 0, kScrollButtonWidth, height());
+    scrollRightButton_->setGeometry(width() - kScrollButtonWidth, 0, kScrollButtonWidth, height());
+    scrollLeftButton_->raise();
+    scrollRightButton_->raise();
+}
+
+// A gentle gradient from the palette's light shade down to the window colour, with a line
+// below, so a skin changes it through the palette alone.
+void TRibbonTab::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, palette().color(QPalette::Light));
+    gradient.setColorAt(1, palette().color(QPalette::Window));
+    painter.fillRect(rect(), gradient);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(0, height() - 1, width(), height() - 1);
+}

@@ -1,0 +1,247 @@
+#include "shell/USearchController.h"
+
+#include <QEventLoop>
+#include <QKeyEvent>
+
+#include "engine/USearchParams.h"
+#include "shell/UPictures.h"
+
+namespace {
+
+// How long a reversal lets a stopped lookup end before it gives up.
+constexpr int ReversalGraceMs = 1000;
+
+bool IsEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The text of a tree entry as a search text: before the first "|", without trailing blanks
+// and without the cross-reference marks.
+QString SearchTextOfEntry(const QString &entry) {
+    QString text = entry.left(entry.indexOf(QLatin1Char('|')));
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    return text.remove(QStringLiteral("» "));
+}
+
+}  // namespace
+
+TSearchController::TSearchController(TDictionary &engine, QLineEdit &editTerm,
+                                     TMainCommands &commands, QTreeView &termTree,
+                                     QTreeView &phraseTree, QObject *parent)
+    : QObject(parent),
+      engine_(engine),
+      search_(engine.Settings().Search()),
+      editTerm_(editTerm),
+      commands_(commands),
+      termTree_(termTree),
+      phraseTree_(phraseTree) {
+    incrementalSearchTimer_.setSingleShot(true);
+    afterSearchSelectTimer_.setSingleShot(true);
+    connect(&incrementalSearchTimer_, &QTimer::timeout, this,
+            &TSearchController::IncrementalSearchTimerTimer);
+    connect(&afterSearchSelectTimer_, &QTimer::timeout, this,
+            &TSearchController::AfterSearchSelectTimerTimer);
+    connect(&editTerm_, &QLineEdit::textChanged, this, &TSearchController::EditTermChange);
+    editTerm_.installEventFilter(this);
+    BindCommands();
+    BindSettings();
+}
+
+void TSearchController::BindCommands() {
+    connect(commands_.Start, &QAction::triggered, this, &TSearchController::StartExecute);
+    connect(commands_.StartEnhanced, &QAction::triggered, this, &TSearchController::StartExecute);
+    connect(commands_.SetSearchKindBeginning, &QAction::triggered, this,
+            [this] { SetSearchKind(SearchKindBeginning); });
+    connect(commands_.SetSearchKindAny, &QAction::triggered, this,
+            [this] { SetSearchKind(SearchKindAny); });
+    // The whole-field kind is shown, never chosen.
+    connect(commands_.SetSearchKindEntire, &QAction::triggered, this,
+            [this] { ShowSearchKind(search_.SearchKind()); });
+    connect(commands_.SetWordRootLeft, &QAction::triggered, this, [this] {
+        search_.SetWordRoot(search_.WordRoot() == WordRootLeft ? WordRootOff : WordRootLeft);
+    });
+    connect(commands_.SetWordRootRight, &QAction::triggered, this, [this] {
+        search_.SetWordRoot(search_.WordRoot() == WordRootRight ? WordRootOff : WordRootRight);
+    });
+    connect(commands_.SetLanguage1, &QAction::triggered, this,
+            &TSearchController::ReverseDirectionExecute);
+    connect(commands_.SetLanguage2, &QAction::triggered, this,
+            &TSearchController::ReverseDirectionExecute);
+    connect(commands_.Sort, &QAction::triggered, this,
+            [this] { search_.SetSort(!search_.Sort()); });
+    connect(commands_.SetAutostart, &QAction::triggered, this,
+            [this] { search_.SetIncrementalSearch(!search_.IncrementalSearch()); });
+    connect(commands_.FindFromTreeview, &QAction::triggered, this,
+            &TSearchController::FindFromTreeviewExecute);
+}
+
+void TSearchController::BindSettings() {
+    connect(&search_, &TSearchSettings::searchKindChanged, this,
+            &TSearchController::ShowSearchKind);
+    connect(&search_, &TSearchSettings::wordRootChanged, this, &TSearchController::ShowWordRoot);
+    connect(&search_, &TSearchSettings::directionChanged, this, &TSearchController::ShowDirection);
+    connect(&search_, &TSearchSettings::sortChanged, commands_.Sort, &QAction::setChecked);
+    connect(&engine_.Lookup(), &TLookup::searchingChanged, this,
+            &TSearchController::ShowStartPictures);
+    connect(&search_, &TSearchSettings::incrementalSearchChanged, commands_.SetAutostart,
+            &QAction::setChecked);
+    connect(&search_, &TSearchSettings::incrementalSearchDelayChanged, &incrementalSearchTimer_,
+            qOverload<int>(&QTimer::setInterval));
+    connect(&search_, &TSearchSettings::afterSearchSelectDelayChanged, &afterSearchSelectTimer_,
+            qOverload<int>(&QTimer::setInterval));
+    ShowSearchKind(search_.SearchKind());
+    ShowWordRoot(search_.WordRoot());
+    ShowDirection(search_.Direction());
+    commands_.Sort->setChecked(search_.Sort());
+    commands_.SetAutostart->setChecked(search_.IncrementalSearch());
+    incrementalSearchTimer_.setInterval(search_.IncrementalSearchDelay());
+    afterSearchSelectTimer_.setInterval(search_.AfterSearchSelectDelay());
+}
+
+void TSearchController::StartSearch(const QString &text) {
+    if (text.isEmpty()) return;
+    if (engine_.IsSearching()) engine_.StopSearch();
+    if (search_.AfterSearchSelect()) Restart(afterSearchSelectTimer_);
+    engine_.StartSearch(text);
+}
+
+void TSearchController::SetSearchKind(int kind) {
+    search_.SetSearchKind(kind);
+}
+
+void TSearchController::ShowSearchKind(int kind) {
+    commands_.SetSearchKindBeginning->setChecked(kind == SearchKindBeginning);
+    commands_.SetSearchKindAny->setChecked(kind == SearchKindAny);
+    commands_.SetSearchKindEntire->setChecked(kind == SearchKindEntire);
+    ShowStartPictures();
+}
+
+void TSearchController::ShowStartPictures() {
+    const bool searching = engine_.IsSearching();
+    QIcon start;
+    start.addPixmap(TToolbarImages::Pixmap(search_.SearchKind() == SearchKindAny
+                                               ? TToolbarImages::StartPattern
+                                               : TToolbarImages::Start));
+    start.addPixmap(TToolbarImages::LargePixmap(searching ? TToolbarImages::LargeStop
+                                                          : TToolbarImages::LargeStart));
+    commands_.Start->setIcon(start);
+    // While a lookup runs, the enhanced start offers the stop.
+    QAction &enhanced = *commands_.StartEnhanced;
+    enhanced.setIcon(searching ? TToolbarImages::Icon(TToolbarImages::Stop) : QIcon());
+    enhanced.setText(searching ? commands_.Start->text() : QStringLiteral("Najít podle vzorku!"));
+    enhanced.setToolTip(searching ? commands_.Start->toolTip() : enhanced.text());
+}
+
+void TSearchController::ShowWordRoot(int mode) {
+    commands_.SetWordRootLeft->setChecked(mode == WordRootLeft);
+    commands_.SetWordRootRight->setChecked(mode == WordRootRight);
+}
+
+void TSearchController::ShowDirection(int direction) {
+    commands_.SetLanguage1->setChecked(direction == 0);
+    commands_.SetLanguage2->setChecked(direction == 1);
+}
+
+void TSearchController::EditTermChange() {
+    if (search_.SearchKind() == SearchKindAny) {
+        incrementalSearchTimer_.stop();
+        return;
+    }
+    if (search_.IncrementalSearch()) Restart(incrementalSearchTimer_);
+    if (search_.AfterSearchSelect()) Restart(afterSearchSelectTimer_);
+}
+
+void TSearchController::IncrementalSearchTimerTimer() {
+    incrementalSearchTimer_.stop();
+    // The automatic start always runs a standard lookup.
+    SetSearchKind(SearchKindBeginning);
+    StartSearch(editTerm_.text());
+}
+
+void TSearchController::AfterSearchSelectTimerTimer() {
+    afterSearchSelectTimer_.stop();
+    editTerm_.selectAll();
+}
+
+bool TSearchController::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != &editTerm_) return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The box would keep Ctrl+A for itself; here it reverses the direction.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        return key->matches(QKeySequence::SelectAll);
+    }
+    if (event->type() == QEvent::KeyPress) {
+        return EditTermKeyDown(*static_cast<QKeyEvent *>(event));
+    }
+    return false;
+}
+
+bool TSearchController::EditTermKeyDown(const QKeyEvent &key) {
+    if (key.key() == Qt::Key_Tab) {
+        termTree_.setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (!IsEnter(key.key())) return false;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ShiftModifier || modifiers == Qt::ControlModifier) {
+        const bool wasEmpty = editTerm_.text().isEmpty();
+        editTerm_.clear();
+        if (wasEmpty) EditTermChange();
+        return true;
+    }
+    if (!search_.IncrementalSearch() || search_.SearchKind() == SearchKindAny) {
+        StartSearch(editTerm_.text());
+    }
+    return true;
+}
+
+void TSearchController::EditTermEnter() {
+    if (!editTerm_.isEnabled()) return;
+    editTerm_.setFocus(Qt::OtherFocusReason);
+    editTerm_.selectAll();
+}
+
+void TSearchController::StartExecute() {
+    if (engine_.IsSearching()) {
+        engine_.StopSearch();
+    } else {
+        StartSearch(editTerm_.text());
+    }
+}
+
+void TSearchController::ReverseDirectionExecute() {
+    // The grace wait below runs events, so a second click must not start a second reversal.
+    if (reversing_) return;
+    reversing_ = true;
+    if (engine_.IsSearching()) {
+        engine_.StopSearch();
+        QEventLoop grace;
+        QTimer::singleShot(ReversalGraceMs, &grace, &QEventLoop::quit);
+        grace.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!engine_.IsSearching()) SetDirection(1 - search_.Direction());
+    reversing_ = false;
+}
+
+void TSearchController::SetDirection(int direction) {
+    search_.SetDirection(direction);
+    EditTermEnter();
+}
+
+void TSearchController::FindFromTreeviewExecute() {
+    QTreeView &tree = termTree_.hasFocus() ? termTree_ : phraseTree_;
+    TLookup &lookup = engine_.Lookup();
+    TResultTreeModel &model = &tree == &termTree_ ? lookup.TermTree() : lookup.PhraseTree();
+    const QModelIndex node = tree.currentIndex();
+    if (!node.isValid()) return;
+    const QString text = SearchTextOfEntry(model.GetNodeText(node));
+    const int side = model.GetNodeSide(node);
+    editTerm_.setText(text);
+    SetDirection(side);
+    IncrementalSearchTimerTimer();
+}
+
+void TSearchController::Restart(QTimer &timer) {
+    timer.stop();
+    timer.start();
+}

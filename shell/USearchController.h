@@ -1,0 +1,59 @@
+#pragma once
+#include <QLineEdit>
+#include <QObject>
+#include <QTimer>
+#include <QTreeView>
+
+#include "engine/UDictionary.h"
+#include "shell/UMainCommands.h"
+
+// Connects the search box to the lookup: when a lookup starts (after a pause in typing, on
+// Enter, on Start, from a tree entry), the search kind, word root, sort and direction
+// commands, and the selection of the search text a while after a lookup. Main thread only.
+class TSearchController : public QObject {
+    Q_OBJECT
+public:
+    TSearchController(TDictionary &engine, QLineEdit &editTerm, TMainCommands &commands,
+                      QTreeView &termTree, QTreeView &phraseTree, QObject *parent = nullptr);
+
+    // Stops a running lookup and starts one for the text; an empty text does nothing.
+    void StartSearch(const QString &text);
+    void SetSearchKind(int kind);
+    // Focuses the search box and selects its text.
+    void EditTermEnter();
+
+    void StartExecute();
+    // Reverses the direction: a running lookup is stopped and given a second to end.
+    void ReverseDirectionExecute();
+    void FindFromTreeviewExecute();
+
+    const QTimer &IncrementalSearchTimer() const { return incrementalSearchTimer_; }
+    const QTimer &AfterSearchSelectTimer() const { return afterSearchSelectTimer_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void EditTermChange();
+    bool EditTermKeyDown(const QKeyEvent &key);
+    void IncrementalSearchTimerTimer();
+    void AfterSearchSelectTimerTimer();
+    void SetDirection(int direction);
+    void ShowSearchKind(int kind);
+    void ShowStartPictures();
+    void ShowWordRoot(int mode);
+    void ShowDirection(int direction);
+    void BindCommands();
+    void BindSettings();
+    static void Restart(QTimer &timer);
+
+    TDictionary &engine_;
+    TSearchSettings &search_;
+    QLineEdit &editTerm_;
+    TMainCommands &commands_;
+    QTreeView &termTree_;
+    QTreeView &phraseTree_;
+    QTimer incrementalSearchTimer_;
+    QTimer afterSearchSelectTimer_;
+    bool reversing_ = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+#include <QCheckBox>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QWidget>
+
+#include "settings/USettings.h"
+
+// Ribbon controls that show a setting and change it at once: they follow the setting's
+// announcements, and a change through the control goes to the setting.
+class TSettingMirrors : public QObject {
+    Q_OBJECT
+public:
+    TSettingMirrors(TSettings &settings, QWidget *parent);
+
+    QCheckBox *MinimizeOnDeactivateCheckBox;
+    QCheckBox *SuppressAddsCheckBox;
+    QCheckBox *CheckForUpdatesCheckBox;
+    // The drop-down of the Autostart command holds the delays and the selection switch.
+    QWidget *AutostartDropDown;
+    QSpinBox *AutostartDelaySpinEdit;
+    QToolButton *AfterSearchSelectButton;
+    QSpinBox *AfterSearchSelectDelaySpinEdit;
+
+private:
+    static QSpinBox *MakeSpinEdit(const char *name, int minimum, int maximum, int step,
+                                  QWidget *parent);
+    void Bind(TSettings &settings);
+};

@@ -1,0 +1,384 @@
+#include <gmock/gmock.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QWidgetAction>
+#include <map>
+#include <set>
+
+#include "shell/URibbon.h"
+#include "tests/support/QtPrinters.h"
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+namespace {
+
+QIcon SomeIcon() {
+    return QApplication::style()->standardIcon(QStyle::SP_DialogOpenButton);
+}
+
+// A shown main window with a ribbon on top and a line edit below it, as the program has.
+struct TRibbonWindow {
+    QMainWindow window;
+    TRibbon *ribbon = new TRibbon;
+    QLineEdit *below = new QLineEdit;
+
+    TRibbonWindow() {
+        window.setMenuWidget(ribbon);
+        window.setCentralWidget(below);
+    }
+    void Show(int width = 713) {
+        window.resize(width, 576);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+};
+
+// A shown group alone, for the arrangement of its items.
+struct TGroupFixture {
+    TRibbonGroup group{QStringLiteral("Skupina")};
+
+    QAction *Action(const QString &name) {
+        auto *action = new QAction(name, &group);
+        action->setObjectName(name);
+        action->setIcon(SomeIcon());
+        return action;
+    }
+    void Show() {
+        group.show();
+        QApplication::processEvents();
+    }
+};
+
+}  // namespace
+
+TEST(RibbonButton, FollowsItsAction) {
+    TGroupFixture f;
+    QAction *action = f.Action(QStringLiteral("Start"));
+    action->setText(QStringLiteral("&Hledat"));
+    action->setToolTip(QStringLiteral("Spustit hledání"));
+    QToolButton *button = f.group.AddSmallButton(action);
+    f.Show();
+
+    EXPECT_EQ(button->objectName(), QStringLiteral("StartButton"));
+    EXPECT_EQ(button->text(), QStringLiteral("Hledat"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Spustit hledání"));
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+
+    action->setText(QStringLiteral("Zastavit"));
+    action->setEnabled(false);
+    action->setCheckable(true);
+    action->setChecked(true);
+    EXPECT_EQ(button->text(), QStringLiteral("Zastavit"));
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(button->isCheckable());
+    EXPECT_TRUE(button->isChecked());
+
+    action->setVisible(false);
+    EXPECT_FALSE(button->isVisible());
+    action->setVisible(true);
+    EXPECT_TRUE(button->isVisible());
+}
+
+TEST(RibbonButton, ClickTogglesAndTriggersItsAction) {
+    TGroupFixture f;
+    QAction *action = f.Action(QStringLiteral("AlwaysOnTop"));
+    action->setCheckable(true);
+    QSignalSpy triggered(action, &QAction::triggered);
+    QToolButton *large = f.group.AddLargeButton(action);
+    f.Show();
+
+    QTest::mouseClick(large, Qt::LeftButton);
+    EXPECT_TRUE(action->isChecked());
+    EXPECT_TRUE(large->isChecked());
+    QTest::mouseClick(large, Qt::LeftButton);
+    EXPECT_FALSE(action->isChecked());
+    EXPECT_EQ(triggered.count(), 2);
+}
+
+TEST(RibbonButton, ActionHiddenBeforeAddingStaysHidden) {
+    TGroupFixture f;
+    QAction *action = f.Action(QStringLiteral("Hidden"));
+    action->setVisible(false);
+    QToolButton *button = f.group.AddSmallButton(action);
+    f.Show();
+    EXPECT_FALSE(button->isVisible());
+}
+
+// Items given as letters: S small button, h small button of a hidden action, w a widget in a
+// row, W a wide widget, L a large button, | a separator. Expected: the column of each shown
+// item except separators, counted from the left.
+struct TColumnCase {
+    const char *items;
+    std::vector<int> columns;
+};
+
+void PrintTo(const TColumnCase &layout, std::ostream *os) {
+    *os << layout.items;
+}
+
+class RibbonGroupColumns : public testing::TestWithParam<TColumnCase> {};
+
+TEST_P(RibbonGroupColumns, StackSmallItemsInColumnsOfThree) {
+    TGroupFixture f;
+    std::vector<QWidget *> shown;
+    for (const char *c = GetParam().items; *c; ++c) {
+        QAction *action = f.Action(QStringLiteral("A%1").arg(c - GetParam().items));
+        switch (*c) {
+            case 'S':
+                shown.push_back(f.group.AddSmallButton(action));
+                break;
+            case 'h':
+                action->setVisible(false);
+                f.group.AddSmallButton(action);
+                break;
+            case 'L':
+                shown.push_back(f.group.AddLargeButton(action));
+                break;
+            case 'w':
+                shown.push_back(new QCheckBox(QStringLiteral("Volba")));
+                f.group.AddWidget(shown.back());
+                break;
+            case 'W':
+                shown.push_back(new QLineEdit);
+                f.group.AddWideWidget(shown.back());
+                break;
+            case '|':
+                f.group.AddSeparator();
+                break;
+        }
+    }
+    f.Show();
+
+    std::set<int> lefts;
+    for (QWidget *w : shown) lefts.insert(w->x());
+    std::vector<int> columns;
+    for (QWidget *w : shown)
+        columns.push_back(int(std::distance(lefts.begin(), lefts.find(w->x()))));
+    EXPECT_THAT(columns, ElementsAreArray(GetParam().columns)) << GetParam().items;
+
+    // Within a column the items go down in the order of adding, without overlapping.
+    for (size_t i = 1; i < shown.size(); ++i) {
+        if (columns[i] == columns[i - 1]) {
+            EXPECT_GT(shown[i]->y(), shown[i - 1]->geometry().bottom()) << GetParam().items;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, RibbonGroupColumns,
+    testing::Values(TColumnCase{"SSSSSSS", {0, 0, 0, 1, 1, 1, 2}}, TColumnCase{"SwS", {0, 0, 0}},
+                    TColumnCase{"SShS", {0, 0, 0}},         // a hidden one leaves no hole
+                    TColumnCase{"SSLSS", {0, 0, 1, 2, 2}},  // a large button ends a column
+                    TColumnCase{"LWS", {0, 1, 2}},
+                    TColumnCase{"S|S", {0, 1}},  // the line itself sits between
+                    TColumnCase{"hhhS", {0}}));
+
+TEST(RibbonGroup, HiddenActionGivesBackItsRoom) {
+    TGroupFixture f;
+    QAction *large = f.Action(QStringLiteral("Large"));
+    f.group.AddLargeButton(large);
+    std::vector<QToolButton *> small;
+    for (int i = 0; i < 4; ++i)
+        small.push_back(f.group.AddSmallButton(f.Action(QString::number(i))));
+    f.Show();
+    const int fullWidth = f.group.sizeHint().width();
+    const int secondRowY = small[1]->y();
+
+    large->setVisible(false);
+    small[1]->defaultAction()->setVisible(false);
+    QApplication::processEvents();
+    f.group.adjustSize();
+    QApplication::processEvents();
+
+    EXPECT_LT(f.group.sizeHint().width(), fullWidth);
+    EXPECT_EQ(small[2]->y(), secondRowY);     // moved up into the freed row
+    EXPECT_EQ(small[3]->x(), small[0]->x());  // and pulled the fourth into the first column
+}
+
+TEST(RibbonDropDown, PopupHoldsItsWidgetAndTabMovesWithinIt) {
+    TGroupFixture f;
+    QAction *autostart = f.Action(QStringLiteral("SetAutostart"));
+    autostart->setCheckable(true);
+    auto *dropDown = new QWidget;
+    auto *delay = new QSpinBox(dropDown);
+    auto *selectDelay = new QSpinBox(dropDown);
+    auto *layout = new QVBoxLayout(dropDown);
+    layout->addWidget(delay);
+    layout->addWidget(selectDelay);
+    QToolButton *button = f.group.AddDropDownButton(autostart, dropDown);
+    f.Show();
+
+    EXPECT_EQ(button->objectName(), QStringLiteral("SetAutostartButton"));
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+    EXPECT_TRUE(autostart->isChecked());
+
+    QMenu *popup = button->menu();
+    ASSERT_NE(popup, nullptr);
+    popup->popup(button->mapToGlobal(QPoint(0, button->height())));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    EXPECT_EQ(dropDown->window(), popup);
+    EXPECT_TRUE(dropDown->isVisible());
+
+    delay->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), selectDelay);
+    popup->close();
+}
+
+TEST(Ribbon, TabsAndGroupsKeepOrderAndNames) {
+    TRibbonWindow w;
+    TRibbonTab &first = w.ribbon->AddTab(QStringLiteral("Slovníky"));
+    first.AddGroup(QStringLiteral("Parametry vyhledávání"), QStringLiteral("ParametryHledani"));
+    first.AddGroup(QStringLiteral("Výběr slovníků"), QStringLiteral("VyberSlovniku"));
+    w.ribbon->AddTab(QStringLiteral("Nastavení"));
+    w.ribbon->AddTab(QStringLiteral("Systém"));
+    for (int i = 0; i < first.GroupCount(); ++i)
+        first.Group(i).AddSmallButton(new QAction(QStringLiteral("Tlačítko"), &first));
+    w.Show();
+
+    EXPECT_EQ(w.ribbon->TabCount(), 3);
+    EXPECT_EQ(w.ribbon->CurrentTab(), 0);
+    auto *tabBar = w.ribbon->findChild<QTabBar *>();
+    ASSERT_NE(tabBar, nullptr);
+    EXPECT_EQ(tabBar->tabText(2), QStringLiteral("Systém"));
+
+    auto *second = w.ribbon->findChild<TRibbonGroup *>(QStringLiteral("VyberSlovniku"));
+    ASSERT_EQ(second, &first.Group(1));
+    EXPECT_EQ(second->Caption(), QStringLiteral("Výběr slovníků"));
+    EXPECT_LT(first.Group(0).geometry().right(), second->x());
+    EXPECT_TRUE(second->isVisible());
+
+    w.ribbon->SetCurrentTab(2);
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_TRUE(w.ribbon->Tab(2).isVisible());
+}
+
+TEST(Ribbon, ApplicationMenuOpensWithItsActions) {
+    TRibbonWindow w;
+    w.ribbon->AddTab(QStringLiteral("Slovníky"));
+    QAction *open = w.ribbon->ApplicationMenu().addAction(QStringLiteral("Otevřít"));
+    w.Show();
+
+    QStringList shownItems;
+    QTimer::singleShot(0, &w.window, [&] {
+        QMenu &menu = w.ribbon->ApplicationMenu();
+        if (!menu.isVisible()) return;
+        for (QAction *a : menu.actions()) shownItems << a->text();
+        menu.close();
+    });
+    auto *button = w.ribbon->findChild<QToolButton *>(QStringLiteral("ApplicationButton"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    EXPECT_THAT(shownItems, ElementsAre(open->text()));
+}
+
+TEST(Ribbon, TabKeyLeavesTheRibbon) {
+    TRibbonWindow w;
+    TRibbonGroup &group = w.ribbon->AddTab(QStringLiteral("Slovníky"))
+                              .AddGroup(QStringLiteral("Hledání"), QStringLiteral("Bar"));
+    auto *searchBox = new QLineEdit;
+    group.AddSmallButton(new QAction(QStringLiteral("Vpravo"), &group));
+    group.AddWidget(searchBox);
+    group.AddLargeButton(new QAction(QStringLiteral("Start"), &group));
+    w.Show();
+
+    searchBox->setFocus();
+    QTest::keyClick(searchBox, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.below);
+}
+
+TEST(Ribbon, NarrowWindowKeepsEveryItemWithinReach) {
+    TRibbonWindow w;
+    TRibbonTab &tab = w.ribbon->AddTab(QStringLiteral("Slovníky"));
+    TRibbonGroup &search = tab.AddGroup(QStringLiteral("Parametry"), QStringLiteral("Bar1"));
+    for (int i = 0; i < 6; ++i) {
+        auto *action = new QAction(QStringLiteral("Tlačítko %1").arg(i), &tab);
+        action->setIcon(SomeIcon());
+        i % 3 ? search.AddSmallButton(action) : search.AddLargeButton(action);
+    }
+    auto *searchBox = new QLineEdit;
+    searchBox->setMinimumWidth(220);
+    search.AddWidget(searchBox);
+    TRibbonGroup &fields = tab.AddGroup(QStringLiteral("Výběr"), QStringLiteral("Bar2"));
+    for (int i = 0; i < 16; ++i)
+        fields.AddSmallButton(new QAction(QStringLiteral("Obor číslo %1").arg(i), &tab));
+    QToolButton *last = fields.AddLargeButton(new QAction(QStringLiteral("Poslední"), &tab));
+    w.Show(713);
+
+    EXPECT_LE(w.window.width(), 713);
+    EXPECT_LE(tab.height(), 100);  // compact: about 90 px of content
+    auto *viewport = w.ribbon->findChild<QScrollArea *>()->viewport();
+    const auto fullyShown = [viewport](QWidget *item) {
+        const QRect shown(item->mapTo(viewport, QPoint(0, 0)), item->size());
+        return viewport->rect().contains(shown);
+    };
+    ASSERT_FALSE(fullyShown(last));
+
+    // The arrow at the right edge brings the rest into view.
+    QToolButton *right = nullptr;
+    for (auto *b : tab.findChildren<QToolButton *>())
+        if (b->arrowType() == Qt::RightArrow) right = b;
+    ASSERT_NE(right, nullptr);
+    for (int i = 0; i < 20 && right->isVisible(); ++i) QTest::mouseClick(right, Qt::LeftButton);
+    EXPECT_TRUE(fullyShown(last));
+
+    // Focusing the search box scrolls it back.
+    searchBox->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(fullyShown(searchBox));
+}
+
+TEST(Ribbon, ControlPageKeysSwitchTabsRoundTheEnds) {
+    TRibbonWindow w;
+    auto *searchBox = new QLineEdit;
+    w.ribbon->AddTab(QStringLiteral("Slovníky"))
+        .AddGroup(QStringLiteral("Hledání"), QStringLiteral("Bar"))
+        .AddWidget(searchBox);
+    w.ribbon->AddTab(QStringLiteral("Nastavení"));
+    w.ribbon->AddTab(QStringLiteral("Systém"));
+    w.Show();
+    searchBox->setFocus();
+
+    const std::pair<Qt::Key, int> steps[] = {
+        {Qt::Key_PageUp, 2}, {Qt::Key_PageDown, 0}, {Qt::Key_PageDown, 1}};
+    for (const auto &[key, expectedTab] : steps) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+        EXPECT_EQ(w.ribbon->CurrentTab(), expectedTab);
+    }
+}
+
+TEST(Ribbon, DoubleClickOnATabFoldsAndUnfoldsTheRibbon) {
+    TRibbonWindow w;
+    TRibbonTab &tab = w.ribbon->AddTab(QStringLiteral("Slovníky"));
+    tab.AddGroup(QStringLiteral("Hledání"), QStringLiteral("Bar"))
+        .AddLargeButton(new QAction(QStringLiteral("Start"), &tab));
+    w.Show();
+    const int fullHeight = w.ribbon->height();
+    auto *tabBar = w.ribbon->findChild<QTabBar *>();
+    const QPoint onTab = tabBar->tabRect(0).center();
+
+    QTest::mouseDClick(tabBar, Qt::LeftButton, {}, onTab);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.ribbon->IsMinimized());
+    EXPECT_FALSE(tab.isVisible());
+    EXPECT_LT(w.ribbon->height(), fullHeight);
+
+    QTest::mouseDClick(tabBar, Qt::LeftButton, {}, onTab);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.ribbon->IsMinimized());
+    EXPECT_EQ(w.ribbon->height(), fullHeight);
+}

@@ -1,0 +1,65 @@
+#include "tests/shell/TFormFixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+
+TFormFixture::TFormFixture() {
+    dict.AddPair(QStringLiteral("house"), QStringLiteral("dům"));
+    dict.AddPair(QStringLiteral("household"), QStringLiteral("domácnost"));
+    dict.AddPair(QStringLiteral("door"), QStringLiteral("dveře"));
+    dict.CloseConnection();
+}
+
+TFormFixture::~TFormFixture() {
+    if (window) window->Engine().StopSearch();
+}
+
+void TFormFixture::StoreSetting(const QString &profile, const QString &key, const QString &value) {
+    TProfileStore store(folder.filePath(QStringLiteral("profiles.conf")), profile);
+    store.Write(key, value);
+    store.Sync();
+}
+
+TFormDictionary &TFormFixture::Start(const QString &argument) {
+    TFormOptions options;
+    options.argument = argument;
+    options.profilesFile = folder.filePath(QStringLiteral("profiles.conf"));
+    options.programFolder = folder.path();
+    options.associateFileType = false;
+    window = std::make_unique<TFormDictionary>(options);
+    window->show();
+    // The first tick runs once the window is visible; the status bar then says how it went.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->StatusPanel().text().isEmpty(); }));
+    return *window;
+}
+
+TFormDictionary &TFormFixture::StartOpen() {
+    StoreSetting(QStringLiteral("MyProfile"), QStringLiteral("DataSource"), dict.Path());
+    Start();
+    EXPECT_TRUE(window->Engine().IsDictionaryOpen());
+    return *window;
+}
+
+void TFormFixture::WaitForSearch() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->Engine().IsSearching(); }));
+}
+
+QAction &TFormFixture::Command(const char *name) {
+    auto *action = window->findChild<QAction *>(QLatin1String(name));
+    EXPECT_NE(action, nullptr) << name;
+    return *action;
+}
+
+TDialogRejecter::TDialogRejecter() {
+    auto *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [this, poll] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            seen_ = true;
+            poll->stop();
+            dialog->reject();
+        }
+    });
+    poll->start(10);
+}

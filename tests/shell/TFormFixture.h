@@ -1,0 +1,41 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "shell/UFormDict.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/TTestDictionary.h"
+
+// A main window over a small English–Czech dictionary, with its profiles file and program
+// folder in a temporary folder. Nothing of the user's own files is touched.
+class TFormFixture : public testing::Test {
+protected:
+    TFormFixture();
+    ~TFormFixture() override;
+
+    // Writes a value into the profile the window will load.
+    void StoreSetting(const QString &profile, const QString &key, const QString &value);
+    // Creates and shows the window; returns when its first timer tick has run.
+    TFormDictionary &Start(const QString &argument = {});
+    // Starts with the dictionary stored as the profile's data source and waits until it is open.
+    TFormDictionary &StartOpen();
+    // Processes events until no lookup runs.
+    void WaitForSearch();
+    QAction &Command(const char *name);
+
+    TTestDictionary dict;
+    QTemporaryDir folder;
+    std::unique_ptr<TFormDictionary> window;
+};
+
+// Rejects the next modal dialog that comes up and records that it did.
+class TDialogRejecter : public QObject {
+public:
+    TDialogRejecter();
+    bool Seen() const { return seen_; }
+
+private:
+    bool seen_ = false;
+};
