@@ -89,6 +89,10 @@ void TStatement::Reset() {
     sqlite3_clear_bindings(stmt_);
 }
 
+void TStatement::Rewind() {
+    sqlite3_reset(stmt_);
+}
+
 int TStatement::ColumnCount() const {
     return sqlite3_column_count(stmt_);
 }
@@ -189,6 +193,7 @@ void TConnection::Create(const QString &path) {
 }
 
 void TConnection::Close() {
+    ++generation_;
     statements_.clear();
     if (db_ != nullptr) {
         sqlite3_close(db_);
@@ -198,6 +203,10 @@ void TConnection::Close() {
 
 bool TConnection::IsReadOnly() const {
     return db_ && sqlite3_db_readonly(db_, "main") == 1;
+}
+
+bool TConnection::IsAutocommit() const {
+    return db_ == nullptr || sqlite3_get_autocommit(db_) != 0;
 }
 
 void TConnection::Execute(const QString &sql) {
@@ -255,4 +264,25 @@ TTransaction::~TTransaction() {
 void TTransaction::Commit() {
     connection_.Execute(QStringLiteral("COMMIT"));
     open_ = false;
+}
+
+TReadTransaction::TReadTransaction(TConnection &connection) : connection_(connection) {
+    if (!connection_.IsOpen() || !connection_.IsAutocommit()) return;
+    connection_.Execute(QStringLiteral("BEGIN"));
+    began_ = true;
+}
+
+TReadTransaction::~TReadTransaction() {
+    // A connection closed meanwhile has ended the transaction itself, and one ended by a
+    // statement of the run is left alone.
+    if (!began_ || connection_.IsAutocommit()) return;
+    try {
+        connection_.Execute(QStringLiteral("COMMIT"));
+    } catch (const TDatabaseError &) {
+        try {
+            connection_.Execute(QStringLiteral("ROLLBACK"));
+        } catch (const TDatabaseError &) {
+            // Nothing more can be done; the engine rolls back on close anyway.
+        }
+    }
 }

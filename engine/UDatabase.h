@@ -38,6 +38,9 @@ public:
     void Run();
     // Makes the statement ready to run again, with its bindings cleared.
     void Reset();
+    // Makes the statement ready to run again and keeps the bindings: for a caller that binds
+    // every parameter again anyway.
+    void Rewind();
 
     int ColumnCount() const;
     QString ColumnName(int column) const;
@@ -85,6 +88,11 @@ public:
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
     bool IsReadOnly() const;
+    // Changes whenever the connection closes, so a holder of one of its statements can tell
+    // that the statement is gone.
+    quint64 Generation() const { return generation_; }
+    // False while a transaction is open.
+    bool IsAutocommit() const;
 
     // Runs constant SQL that binds nothing (schema, pragmas, transactions).
     void Execute(const QString &sql);
@@ -103,6 +111,7 @@ public:
 private:
     void OpenWithFlags(const QString &name, int flags);
     sqlite3 *db_ = nullptr;
+    quint64 generation_ = 0;
     std::unordered_map<QString, std::unique_ptr<TStatement>> statements_;
 };
 
@@ -118,4 +127,19 @@ public:
 private:
     TConnection &connection_;
     bool open_ = true;
+};
+
+// One read transaction around a run of reads on a connection in autocommit mode, so the run
+// takes one snapshot instead of one per statement. A connection already in a transaction is
+// left as it is. Ends with COMMIT, so anything written meanwhile is kept as autocommit would.
+class TReadTransaction {
+public:
+    explicit TReadTransaction(TConnection &connection);
+    ~TReadTransaction();
+    TReadTransaction(const TReadTransaction &) = delete;
+    TReadTransaction &operator=(const TReadTransaction &) = delete;
+
+private:
+    TConnection &connection_;
+    bool began_ = false;
 };

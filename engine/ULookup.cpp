@@ -258,6 +258,8 @@ void TLookup::PhraseThreadExecute() {
 }
 
 void TLookup::TermThreadSynchro(const std::vector<qint64> &ids) {
+    // The run's seeks on the main connection share one read instead of one each.
+    const TReadTransaction read(data_.Connection());
     // The find whose hand-over had begun is added; a stop skips the rest of the run.
     for (size_t i = 0; i < ids.size(); ++i) {
         if (i > 0 && termThread_.StopRequested()) break;
@@ -267,6 +269,7 @@ void TLookup::TermThreadSynchro(const std::vector<qint64> &ids) {
 }
 
 void TLookup::PhraseThreadSynchro(const std::vector<qint64> &ids) {
+    const TReadTransaction read(data_.Connection());
     for (size_t i = 0; i < ids.size(); ++i) {
         if (i > 0 && phraseThread_.StopRequested()) break;
         params_.phraseIdSlot = static_cast<std::int32_t>(ids[i]);

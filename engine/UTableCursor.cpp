@@ -42,10 +42,17 @@ TTableCursor::TTableCursor(TConnection &connection, TTableIndex index)
 
 void TTableCursor::Open() {
     statement_ = &connection_.Prepare(SeekStatement(index_));
+    generation_ = connection_.Generation();
 }
 
 bool TTableCursor::Seek(const QVariant &key) {
-    Open();
+    // The statement is kept while its connection keeps it: finding it again by its text
+    // costs more than the seek itself.
+    if (IsOpen()) {
+        statement_->Rewind();
+    } else {
+        Open();
+    }
     TStatement &statement = *statement_;
     if (key.typeId() == QMetaType::QString) {
         statement.Bind(1, key.toString());

@@ -25,7 +25,12 @@ public:
 
     void Open();
     void Close() { statement_ = nullptr; }
-    bool IsOpen() const { return statement_ != nullptr && connection_.IsOpen(); }
+    // False once the connection has closed, even if it was opened again: the statement held
+    // went with it.
+    bool IsOpen() const {
+        return statement_ != nullptr && connection_.IsOpen() &&
+               generation_ == connection_.Generation();
+    }
 
     // True when a row with this key exists; the cursor then stands on the first one.
     bool Seek(const QVariant &key);
@@ -41,4 +46,5 @@ private:
     TConnection &connection_;
     TTableIndex index_;
     TStatement *statement_ = nullptr;
+    quint64 generation_ = 0;
 };

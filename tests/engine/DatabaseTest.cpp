@@ -156,4 +156,68 @@ TEST_F(DatabaseTest, TransactionLeftWithoutCommitRollsBack) {
     EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM Term1")).toInt(), 0);
 }
 
+TEST_F(DatabaseTest, CursorSeeksAgainHoweverTheLastWalkEnded) {
+    dict_.AddTerm(1, QStringLiteral("bank"));
+    dict_.AddTerm(1, QStringLiteral("bank"));
+    const qint64 house = dict_.AddTerm(1, QStringLiteral("house"));
+    enum class TEnd { AfterFirstRow, PastLastRow, EndRead, ConnectionReopened };
+    for (const TEnd end :
+         {TEnd::AfterFirstRow, TEnd::PastLastRow, TEnd::EndRead, TEnd::ConnectionReopened}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        TTableCursor cursor(Db(), TTableIndex::Term1Term);
+        cursor.Open();
+        ASSERT_TRUE(cursor.Seek(QStringLiteral("bank")));
+        if (end == TEnd::PastLastRow) {
+            ASSERT_TRUE(cursor.Next());
+            ASSERT_FALSE(cursor.Next());
+        }
+        if (end == TEnd::EndRead) cursor.EndRead();
+        if (end == TEnd::ConnectionReopened) {
+            dict_.CloseConnection();
+            Db();
+        }
+        ASSERT_TRUE(cursor.Seek(QStringLiteral("house")));
+        EXPECT_EQ(cursor.Int(QStringLiteral("ID")), house);
+        EXPECT_FALSE(cursor.Next());
+        cursor.EndRead();
+    }
+}
+
+TEST_F(DatabaseTest, ReadTransactionEndsWithItsScopeAndKeepsWhatWasWritten) {
+    {
+        const TReadTransaction read(Db());
+        EXPECT_FALSE(Db().IsAutocommit());
+        dict_.AddTerm(1, QStringLiteral("kept"));
+    }
+    EXPECT_TRUE(Db().IsAutocommit());
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM Term1")).toInt(), 1);
+
+    try {
+        const TReadTransaction read(Db());
+        throw TDatabaseError(1, QStringLiteral("failed read"));
+    } catch (const TDatabaseError &) {
+    }
+    EXPECT_TRUE(Db().IsAutocommit());
+}
+
+TEST_F(DatabaseTest, ReadTransactionLeavesAnOpenTransactionToItsOwner) {
+    {
+        TTransaction transaction(Db());
+        { const TReadTransaction read(Db()); }
+        EXPECT_FALSE(Db().IsAutocommit());
+        dict_.AddTerm(1, QStringLiteral("dropped"));
+    }
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM Term1")).toInt(), 0);
+}
+
+TEST_F(DatabaseTest, ReadTransactionSurvivesItsConnectionClosing) {
+    {
+        const TReadTransaction read(Db());
+        dict_.CloseConnection();
+    }
+    EXPECT_TRUE(Db().IsAutocommit());
+    TTransaction transaction(Db());
+    transaction.Commit();
+}
+
 }  // namespace
