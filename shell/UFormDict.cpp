@@ -56,8 +56,7 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     setMenuWidget(ribbon_);
     errorLog_ = new TErrorLogForm(this);
 
-    search_ = new TSearchController(*engine_, *editTerm_, *commands_, panels_->TermTree(),
-                                    panels_->PhraseTree(), this);
+    search_ = new TSearchController(*engine_, *editTerm_, *commands_, *panels_, this);
     behaviour_ = new TWindowBehaviour(
         *this, *engine_, *commands_, [this] { return editTerm_->hasFocus(); },
         [this] { search_->EditTermEnter(); }, this);

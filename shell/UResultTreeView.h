@@ -18,6 +18,7 @@ public:
     TResultTreeView(TResultTreeModel &model, TTreeRefresh &refresh, TResultTreeViewContext context,
                     QWidget *parent = nullptr);
 
+    TResultTreeModel &Model() const { return model_; }
     QModelIndex FocusedNode() const { return currentIndex(); }
     // Expand or collapse every loaded node; the node at the top row stays there.
     void ExpandAllNodes();

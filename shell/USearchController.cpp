@@ -26,15 +26,14 @@ QString SearchTextOfEntry(const QString &entry) {
 }  // namespace
 
 TSearchController::TSearchController(TDictionary &engine, QLineEdit &editTerm,
-                                     TMainCommands &commands, QTreeView &termTree,
-                                     QTreeView &phraseTree, QObject *parent)
+                                     TMainCommands &commands, TResultPanels &panels,
+                                     QObject *parent)
     : QObject(parent),
       engine_(engine),
       search_(engine.Settings().Search()),
       editTerm_(editTerm),
       commands_(commands),
-      termTree_(termTree),
-      phraseTree_(phraseTree) {
+      panels_(panels) {
     incrementalSearchTimer_.setSingleShot(true);
     afterSearchSelectTimer_.setSingleShot(true);
     connect(&incrementalSearchTimer_, &QTimer::timeout, this,
@@ -100,7 +99,6 @@ void TSearchController::BindSettings() {
 
 void TSearchController::StartSearch(const QString &text) {
     if (text.isEmpty()) return;
-    if (engine_.IsSearching()) engine_.StopSearch();
     if (search_.AfterSearchSelect()) Restart(afterSearchSelectTimer_);
     engine_.StartSearch(text);
 }
@@ -178,7 +176,7 @@ bool TSearchController::eventFilter(QObject *watched, QEvent *event) {
 
 bool TSearchController::EditTermKeyDown(const QKeyEvent &key) {
     if (key.key() == Qt::Key_Tab) {
-        termTree_.setFocus(Qt::TabFocusReason);
+        panels_.TermTree().setFocus(Qt::TabFocusReason);
         return true;
     }
     if (!IsEnter(key.key())) return false;
@@ -229,10 +227,9 @@ void TSearchController::SetDirection(int direction) {
 }
 
 void TSearchController::FindFromTreeviewExecute() {
-    QTreeView &tree = termTree_.hasFocus() ? termTree_ : phraseTree_;
-    TLookup &lookup = engine_.Lookup();
-    TResultTreeModel &model = &tree == &termTree_ ? lookup.TermTree() : lookup.PhraseTree();
-    const QModelIndex node = tree.currentIndex();
+    TResultTreeView &tree = panels_.ActiveTree();
+    TResultTreeModel &model = tree.Model();
+    const QModelIndex node = tree.FocusedNode();
     if (!node.isValid()) return;
     const QString text = SearchTextOfEntry(model.GetNodeText(node));
     const int side = model.GetNodeSide(node);

@@ -2,10 +2,10 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QTimer>
-#include <QTreeView>
 
 #include "engine/UDictionary.h"
 #include "shell/UMainCommands.h"
+#include "shell/UResultPanels.h"
 
 // Connects the search box to the lookup: when a lookup starts (after a pause in typing, on
 // Enter, on Start, from a tree entry), the search kind, word root, sort and direction
@@ -14,7 +14,7 @@ class TSearchController : public QObject {
     Q_OBJECT
 public:
     TSearchController(TDictionary &engine, QLineEdit &editTerm, TMainCommands &commands,
-                      QTreeView &termTree, QTreeView &phraseTree, QObject *parent = nullptr);
+                      TResultPanels &panels, QObject *parent = nullptr);
 
     // Stops a running lookup and starts one for the text; an empty text does nothing.
     void StartSearch(const QString &text);
@@ -51,8 +51,7 @@ private:
     TSearchSettings &search_;
     QLineEdit &editTerm_;
     TMainCommands &commands_;
-    QTreeView &termTree_;
-    QTreeView &phraseTree_;
+    TResultPanels &panels_;
     QTimer incrementalSearchTimer_;
     QTimer afterSearchSelectTimer_;
     bool reversing_ = false;
