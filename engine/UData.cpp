@@ -5,7 +5,9 @@
 TWorkerCursors::TWorkerCursors(TConnection &workerConnection)
     : connection(workerConnection),
       translat1(workerConnection, TTableIndex::TranslationTerm1),
-      translat2(workerConnection, TTableIndex::TranslationTerm2) {}
+      translat2(workerConnection, TTableIndex::TranslationTerm2),
+      term1(workerConnection, TTableIndex::Term1PrimaryKey),
+      term2(workerConnection, TTableIndex::Term2PrimaryKey) {}
 
 TFData::TFData()
     : databaseInfo_(connection_),
@@ -36,15 +38,13 @@ void TFData::OpenTableCursors() {
 void TFData::OpenWorkerConnections(const QString &readOnlyUri) {
     for (TWorkerCursors *worker : {&termWorker_, &phraseWorker_}) {
         worker->connection.Open(readOnlyUri);
-        worker->translat1.Open();
-        worker->translat2.Open();
+        for (TTableCursor *cursor : worker->All()) cursor->Open();
     }
 }
 
 void TFData::Close() {
     for (TWorkerCursors *worker : {&termWorker_, &phraseWorker_}) {
-        worker->translat1.Close();
-        worker->translat2.Close();
+        for (TTableCursor *cursor : worker->All()) cursor->Close();
         worker->connection.Close();
     }
     for (TTableCursor *cursor : TableCursors()) cursor->Close();

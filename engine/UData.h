@@ -4,17 +4,21 @@
 #include "engine/UDatabase.h"
 #include "engine/UPropertiesRecord.h"
 #include "engine/UTableCursor.h"
+#include "engine/UTranslationRows.h"
 
 // The cursors a lookup worker walks, all on that worker's own read-only connection.
 struct TWorkerCursors {
     explicit TWorkerCursors(TConnection &workerConnection);
 
-    // Translation by Term1 for side 0, by Term2 for side 1.
-    TTableCursor &Translat(int side) { return side == 1 ? translat2 : translat1; }
+    TTranslationReader Translations() { return {translat1, translat2, term1, term2}; }
+    std::array<TTableCursor *, 4> All() { return {&translat1, &translat2, &term1, &term2}; }
 
     TConnection &connection;
     TTableCursor translat1;
     TTableCursor translat2;
+    // The term tables by ID: the texts that translations lead to.
+    TTableCursor term1;
+    TTableCursor term2;
 };
 
 // The open dictionary's connections and the cursors on the main connection. The main thread

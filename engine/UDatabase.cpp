@@ -205,10 +205,6 @@ bool TConnection::IsReadOnly() const {
     return db_ && sqlite3_db_readonly(db_, "main") == 1;
 }
 
-bool TConnection::IsAutocommit() const {
-    return db_ == nullptr || sqlite3_get_autocommit(db_) != 0;
-}
-
 void TConnection::Execute(const QString &sql) {
     char *error = nullptr;
     const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error);
@@ -264,25 +260,4 @@ TTransaction::~TTransaction() {
 void TTransaction::Commit() {
     connection_.Execute(QStringLiteral("COMMIT"));
     open_ = false;
-}
-
-TReadTransaction::TReadTransaction(TConnection &connection) : connection_(connection) {
-    if (!connection_.IsOpen() || !connection_.IsAutocommit()) return;
-    connection_.Execute(QStringLiteral("BEGIN"));
-    began_ = true;
-}
-
-TReadTransaction::~TReadTransaction() {
-    // A connection closed meanwhile has ended the transaction itself, and one ended by a
-    // statement of the run is left alone.
-    if (!began_ || connection_.IsAutocommit()) return;
-    try {
-        connection_.Execute(QStringLiteral("COMMIT"));
-    } catch (const TDatabaseError &) {
-        try {
-            connection_.Execute(QStringLiteral("ROLLBACK"));
-        } catch (const TDatabaseError &) {
-            // Nothing more can be done; the engine rolls back on close anyway.
-        }
-    }
 }

@@ -50,12 +50,13 @@ public:
     QString Text(int column) const;
     qint64 Int(int column) const;
     QVariant Value(int column) const;
+    // Position of a column the result must have; its absence is an error.
+    int RequireColumn(const QString &name) const;
     // By name; a column the result does not have is an error.
     QString Text(const QString &name) const { return Text(RequireColumn(name)); }
     qint64 Int(const QString &name) const { return Int(RequireColumn(name)); }
 
 private:
-    int RequireColumn(const QString &name) const;
     [[noreturn]] void Fail(int rc) const;
 
     sqlite3 *db_;
@@ -91,8 +92,6 @@ public:
     // Changes whenever the connection closes, so a holder of one of its statements can tell
     // that the statement is gone.
     quint64 Generation() const { return generation_; }
-    // False while a transaction is open.
-    bool IsAutocommit() const;
 
     // Runs constant SQL that binds nothing (schema, pragmas, transactions).
     void Execute(const QString &sql);
@@ -127,19 +126,4 @@ public:
 private:
     TConnection &connection_;
     bool open_ = true;
-};
-
-// One read transaction around a run of reads on a connection in autocommit mode, so the run
-// takes one snapshot instead of one per statement. A connection already in a transaction is
-// left as it is. Ends with COMMIT, so anything written meanwhile is kept as autocommit would.
-class TReadTransaction {
-public:
-    explicit TReadTransaction(TConnection &connection);
-    ~TReadTransaction();
-    TReadTransaction(const TReadTransaction &) = delete;
-    TReadTransaction &operator=(const TReadTransaction &) = delete;
-
-private:
-    TConnection &connection_;
-    bool began_ = false;
 };

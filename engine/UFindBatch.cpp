@@ -1,19 +1,19 @@
 #include "engine/UFindBatch.h"
 
-void TFindBatch::Add(qint64 id) {
-    if (ids_.empty()) waiting_.start();
-    ids_.push_back(id);
-    if (!handedOver_ || ids_.size() >= MaxRun) Flush();
+void TFindBatch::Add(TFind find) {
+    if (finds_.empty()) waiting_.start();
+    finds_.push_back(std::move(find));
+    if (!handedOver_ || finds_.size() >= MaxRun) Flush();
 }
 
 void TFindBatch::Poll() {
-    if (!ids_.empty() && waiting_.elapsed() >= MaxWaitMs) Flush();
+    if (!finds_.empty() && waiting_.elapsed() >= MaxWaitMs) Flush();
 }
 
 void TFindBatch::Flush() {
-    if (ids_.empty()) return;
-    std::vector<qint64> run;
-    run.swap(ids_);
+    if (finds_.empty()) return;
+    std::vector<TFind> run;
+    run.swap(finds_);
     handedOver_ = true;
     sink_.HandOver(run);
 }

@@ -12,7 +12,7 @@ class TFindBatch {
 public:
     explicit TFindBatch(TLookupSink &sink) : sink_(sink) {}
 
-    void Add(qint64 id);
+    void Add(TFind find);
     // Hands over a run whose first find has waited long enough; call between rows.
     void Poll();
     // Hands over what is waiting. The run is gone afterwards, also when the hand-over throws.
@@ -23,7 +23,7 @@ private:
     static constexpr qint64 MaxWaitMs = 30;
 
     TLookupSink &sink_;
-    std::vector<qint64> ids_;
+    std::vector<TFind> finds_;
     QElapsedTimer waiting_;
     bool handedOver_ = false;
 };

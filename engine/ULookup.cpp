@@ -15,12 +15,12 @@ const QString PhraseCaptionText = QStringLiteral("Spojení a fráze: ");
 template <typename TSinkBase>
 class TWorkerSink : public TSinkBase {
 public:
-    using TSynchro = std::function<void(const std::vector<qint64> &)>;
+    using TSynchro = std::function<void(const std::vector<TFind> &)>;
     TWorkerSink(TLookup &lookup, TSearchWorker &worker, TSynchro synchro)
         : lookup_(lookup), worker_(worker), synchro_(std::move(synchro)) {}
     bool StopRequested() const override { return worker_.StopRequested(); }
-    void HandOver(const std::vector<qint64> &ids) override {
-        worker_.HandOver([this, &ids] { synchro_(ids); });
+    void HandOver(const std::vector<TFind> &finds) override {
+        worker_.HandOver([this, &finds] { synchro_(finds); });
     }
 
 protected:
@@ -36,8 +36,8 @@ protected:
 class TLookup::TTermSink : public TWorkerSink<TTermLookupSink> {
 public:
     explicit TTermSink(TLookup &lookup)
-        : TWorkerSink(lookup, lookup.termThread_, [&lookup](const std::vector<qint64> &ids) {
-              lookup.TermThreadSynchro(ids);
+        : TWorkerSink(lookup, lookup.termThread_, [&lookup](const std::vector<TFind> &finds) {
+              lookup.TermThreadSynchro(finds);
           }) {}
     void Tint(const TTreeTint &tint) override {
         worker_.Post([lookup = &lookup_, tint] { lookup->ApplyTint(tint); });
@@ -252,52 +252,50 @@ void TLookup::TermThreadExecute() {
 void TLookup::PhraseThreadExecute() {
     TWorkerCursors &cursors = data_.PhraseWorker();
     if (!cursors.connection.IsOpen()) return;
-    TWorkerSink<TLookupSink> sink(
-        *this, phraseThread_, [this](const std::vector<qint64> &ids) { PhraseThreadSynchro(ids); });
+    TWorkerSink<TLookupSink> sink(*this, phraseThread_, [this](const std::vector<TFind> &finds) {
+        PhraseThreadSynchro(finds);
+    });
     TPhraseLookup(cursors, settings_, sink).Execute(params_.phraseKeywordSlot, params_.direction);
 }
 
-void TLookup::TermThreadSynchro(const std::vector<qint64> &ids) {
-    // The run's seeks on the main connection share one read instead of one each.
-    const TReadTransaction read(data_.Connection());
+void TLookup::TermThreadSynchro(const std::vector<TFind> &finds) {
     // The find whose hand-over had begun is added; a stop skips the rest of the run.
-    for (size_t i = 0; i < ids.size(); ++i) {
+    for (size_t i = 0; i < finds.size(); ++i) {
         if (i > 0 && termThread_.StopRequested()) break;
-        params_.termIdSlot = static_cast<std::int32_t>(ids[i]);
-        AddTermRoot(ids[i]);
+        params_.termIdSlot = static_cast<std::int32_t>(finds[i].id);
+        AddTermRoot(finds[i]);
     }
 }
 
-void TLookup::PhraseThreadSynchro(const std::vector<qint64> &ids) {
-    const TReadTransaction read(data_.Connection());
-    for (size_t i = 0; i < ids.size(); ++i) {
+void TLookup::PhraseThreadSynchro(const std::vector<TFind> &finds) {
+    for (size_t i = 0; i < finds.size(); ++i) {
         if (i > 0 && phraseThread_.StopRequested()) break;
-        params_.phraseIdSlot = static_cast<std::int32_t>(ids[i]);
-        AddPhraseRoot(ids[i]);
+        params_.phraseIdSlot = static_cast<std::int32_t>(finds[i].id);
+        AddPhraseRoot(finds[i]);
     }
 }
 
-void TLookup::AddTermRoot(qint64 id) {
+void TLookup::AddTermRoot(const TFind &find) {
     ++params_.termsAdded;
     TNodeRecord record;
-    record.termId = static_cast<std::int32_t>(id);
+    record.termId = static_cast<std::int32_t>(find.id);
     record.side = static_cast<std::uint8_t>(direction_);
     const QModelIndex node = termTree_.AddResultNode({}, record);
-    termTree_.EnsureChildren(node);
+    termTree_.EnsureChildren(node, &find.rows);
     if (termTree_.rowCount() != 1) return;
     phraseHighlightText_ = termTree_.GetNodeText(node);
     if (params_.searchKind == SearchKindAny) return;
     grammar_.ShowGrammarInfo(record.side, phraseHighlightText_);
     termTree_.SetExpanded(node, true);
     termRefresh_.Repaint();
-    if (settings_.inForce.Results().ShowPhrases()) StartPhraseLookup(id);
+    if (settings_.inForce.Results().ShowPhrases()) StartPhraseLookup(find.id);
     if (settings_.inForce.Window().MinimizeOnDeactivate()) emit restoreWindowRequested();
 }
 
-void TLookup::AddPhraseRoot(qint64 id) {
+void TLookup::AddPhraseRoot(const TFind &find) {
     ++params_.phrasesAdded;
     TNodeRecord record;
-    record.termId = static_cast<std::int32_t>(id);
+    record.termId = static_cast<std::int32_t>(find.id);
     record.side = static_cast<std::uint8_t>(direction_);
-    phraseTree_.EnsureChildren(phraseTree_.AddResultNode({}, record));
+    phraseTree_.EnsureChildren(phraseTree_.AddResultNode({}, record), &find.rows);
 }

@@ -94,10 +94,10 @@ private:
     void PhraseThreadTerminate();
     void TermThreadExecute();
     void PhraseThreadExecute();
-    void TermThreadSynchro(const std::vector<qint64> &ids);
-    void PhraseThreadSynchro(const std::vector<qint64> &ids);
-    void AddTermRoot(qint64 id);
-    void AddPhraseRoot(qint64 id);
+    void TermThreadSynchro(const std::vector<TFind> &finds);
+    void PhraseThreadSynchro(const std::vector<TFind> &finds);
+    void AddTermRoot(const TFind &find);
+    void AddPhraseRoot(const TFind &find);
     void ApplyTint(const TTreeTint &tint);
     void PublishEffectiveText(const QString &text);
     void SetCaptions(const QString &term, const QString &phrase);

@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <vector>
 
+#include "engine/UTranslationRows.h"
+
 // A background tint of the term tree: the tree's normal window colour, or a colour.
 struct TTreeTint {
     bool windowColour = true;
@@ -15,6 +17,13 @@ struct TTreeTint {
     bool operator==(const TTreeTint &other) const = default;
 };
 
+// A found term or phrase with its translation rows, read on the worker so that the main
+// thread only adds the nodes.
+struct TFind {
+    qint64 id = 0;
+    TTranslationRows rows;
+};
+
 // How a lookup body on a worker thread reaches the main thread.
 class TLookupSink {
 public:
@@ -22,9 +31,9 @@ public:
 
     // True once a stop was requested; any thread.
     virtual bool StopRequested() const = 0;
-    // Hands found IDs to the main thread and returns when they have been added there, or at
-    // once when stopping. Throws what adding them threw.
-    virtual void HandOver(const std::vector<qint64> &ids) = 0;
+    // Hands finds to the main thread and returns when they have been added there, or at once
+    // when stopping. Throws what adding them threw.
+    virtual void HandOver(const std::vector<TFind> &finds) = 0;
 };
 
 // The term lookup's further requests to the main thread; none of them waits.

@@ -1,7 +1,6 @@
 #include "engine/UPhraseLookup.h"
 
 #include "engine/UStopInterrupt.h"
-#include "engine/UTermFilter.h"
 
 namespace {
 
@@ -36,11 +35,12 @@ void TPhraseLookup::Execute(qint64 keywordTermId, int direction) {
 void TPhraseLookup::ReadPhrases(qint64 keywordTermId, int direction) {
     TStatement &query = cursors_.connection.Prepare(PhraseStatement(direction));
     query.Bind(1, keywordTermId);
-    TTableCursor &translations = cursors_.Translat(direction);
+    TTranslationReader translations = cursors_.Translations();
     for (bool row = query.Step(); row && !sink_.StopRequested(); row = query.Step()) {
-        const qint64 phraseId = query.Int(0);
-        if (TermPassesFilter(phraseId, direction, translations, settings_.selectedDicts.load())) {
-            batch_.Add(phraseId);
+        TFind find{query.Int(0), translations.ReadRows(query.Int(0), direction)};
+        if (TTranslationReader::AnySelected(find.rows, settings_.selectedDicts.load())) {
+            translations.ReadTexts(find.rows, direction);
+            batch_.Add(std::move(find));
         }
         batch_.Poll();
     }

@@ -159,53 +159,78 @@ QModelIndex TResultTreeModel::AddResultNode(const QModelIndex &parent, const TNo
     return index(row, 0, parent);
 }
 
-bool TResultTreeModel::EnsureChildren(const QModelIndex &index) {
+bool TResultTreeModel::EnsureChildren(const QModelIndex &index,
+                                      const TTranslationRows *readAhead) {
     TNode *node = NodeOf(index);
     if (node == nullptr || !MayLoadChildren(*node)) return false;
     if (!node->children.empty()) return true;
     if (expandAllGuard_) return false;
     node->loadTried = true;
-    AddTranslationChildren(index, node->record.side, node->record.termId);
-    SortChildren(*node);
+    if (readAhead != nullptr) {
+        AddTranslationChildren(index, *readAhead);
+    } else {
+        AddTranslationChildren(index,
+                               MainConnectionReader().ReadRowsWithTexts(node->record.termId,
+                                                                        node->record.side));
+    }
     return true;
 }
 
-void TResultTreeModel::AddTranslationChildren(const QModelIndex &node, int side, qint64 termId) {
-    const bool termTree = kind_ == TResultTreeKind::Term;
-    TTableCursor &cursor =
-        side == 1 ? (termTree ? data_.TermTranslat2DataSet() : data_.PhraseTranslat2Dataset())
-                  : (termTree ? data_.TermTranslat1DataSet() : data_.PhraseTranslat1Dataset());
-    const QString otherColumn = side == 1 ? QStringLiteral("Term1") : QStringLiteral("Term2");
-    const QString articleColumn =
-        side == 1 ? QStringLiteral("Article1") : QStringLiteral("Article2");
+TTranslationReader TResultTreeModel::MainConnectionReader() {
+    if (kind_ == TResultTreeKind::Term) {
+        return {data_.TermTranslat1DataSet(), data_.TermTranslat2DataSet(),
+                data_.Term1Recordset(), data_.Term2Recordset()};
+    }
+    return {data_.PhraseTranslat1Dataset(), data_.PhraseTranslat2Dataset(),
+            data_.Term1Recordset(), data_.Term2Recordset()};
+}
+
+void TResultTreeModel::AddTranslationChildren(const QModelIndex &index,
+                                              const TTranslationRows &rows) {
+    TNode *parent = NodeOf(index);
+    if (parent == nullptr) return;
+    const int side = parent->record.side;
+    const int level = LevelOf(*parent) + 1;
     const TSmallSet selected = settings_.selectedDicts.load();
 
-    // The rows are read to the end before nodes are added: adding may make a view read
-    // texts, and the cursor's walk must not be disturbed.
-    std::vector<TNodeRecord> children;
-    try {
-        for (bool row = cursor.Seek(termId); row; row = cursor.Next()) {
-            const qint64 reference = cursor.Int(QStringLiteral("Reference"));
-            const qint64 profession = cursor.Int(QStringLiteral("Profession"));
-            if (TermFilter::IsForeignReference(side, reference)) continue;
-            if (!TermFilter::IsFieldSelected(selected, profession)) continue;
-            TNodeRecord child;
-            child.termId = static_cast<std::int32_t>(cursor.Int(otherColumn));
-            child.crossReference = reference > 0;
-            child.side = static_cast<std::uint8_t>(child.crossReference ? side : 1 - side);
-            child.subjectField = static_cast<std::int32_t>(profession);
-            child.translationId = static_cast<std::int32_t>(cursor.Int(QStringLiteral("ID")));
-            child.article = cursor.Text(articleColumn);
-            child.comment = cursor.Text(QStringLiteral("Comment"));
-            children.push_back(std::move(child));
-        }
-    } catch (...) {
-        cursor.EndRead();
-        throw;
+    // Sorted before they are added: a view then sees the children once, in their order.
+    struct TChild {
+        std::unique_ptr<TNode> node;
+        QString text;
+    };
+    std::vector<TChild> children;
+    for (const TTranslationRow &row : rows) {
+        if (!TermFilter::IsFieldSelected(selected, row.subjectField)) continue;
+        auto child = std::make_unique<TNode>();
+        TNodeRecord &record = child->record;
+        record.termId = row.otherTermId;
+        record.crossReference = row.crossReference;
+        record.side = static_cast<std::uint8_t>(row.crossReference ? side : 1 - side);
+        record.subjectField = row.subjectField;
+        record.translationId = row.id;
+        record.article = row.article;
+        record.comment = row.comment;
+        child->parent = parent;
+        QString text = DisplayText(record, row.otherText, level, false);
+        children.push_back({std::move(child), std::move(text)});
     }
-    cursor.EndRead();
-    for (const TNodeRecord &child : children) AddResultNode(node, child);
-    if (!children.empty()) emit translationLinesAdded(static_cast<int>(children.size()));
+    if (children.empty()) return;
+    std::stable_sort(children.begin(), children.end(), [&](const TChild &a, const TChild &b) {
+        return CompareTexts(a.text, a.node->record.side, b.text) < 0;
+    });
+
+    const int first = static_cast<int>(parent->children.size());
+    const int last = first + static_cast<int>(children.size()) - 1;
+    {
+        const TFlagScope change(changing_);
+        beginInsertRows(index, first, last);
+        for (TChild &child : children) {
+            child.node->row = static_cast<int>(parent->children.size());
+            parent->children.push_back(std::move(child.node));
+        }
+        endInsertRows();
+    }
+    emit translationLinesAdded(static_cast<int>(children.size()));
 }
 
 void TResultTreeModel::Clear() {
@@ -241,18 +266,21 @@ QString TResultTreeModel::TextOf(const TNode &node) const {
     if (record.termId == 0 || !data_.IsConnected()) return {};
     TTableCursor &terms = record.side == 1 ? data_.Term2Recordset() : data_.Term1Recordset();
     QString text;
-    try {
+    {
+        const TEndReadGuard end(terms);
         if (terms.Seek(record.termId)) text = terms.Text(QStringLiteral("Term"));
-    } catch (...) {
-        terms.EndRead();
-        throw;
     }
-    terms.EndRead();
+    return DisplayText(record, text, LevelOf(node), node.expanded);
+}
+
+QString TResultTreeModel::DisplayText(const TNodeRecord &record, const QString &termText,
+                                      int level, bool expanded) const {
+    QString text = termText;
     if (record.crossReference) text = CrossReferenceMark + QLatin1Char(' ') + text;
     const bool showArticle =
         settings_.inForce.Results().ShowArticles() && !record.article.isEmpty();
-    if (LevelOf(node) == 0) return showArticle ? text + Separator + record.article : text;
-    if (node.expanded) return text;
+    if (level == 0) return showArticle ? text + Separator + record.article : text;
+    if (expanded) return text;
     if (showArticle) text += Separator + record.article;
     if (!record.comment.isEmpty()) text += Separator + record.comment;
     return text;
@@ -328,31 +356,4 @@ int TResultTreeModel::CompareTexts(const QString &textA, int sideA, const QStrin
 
 int TResultTreeModel::CompareNodes(const QModelIndex &a, const QModelIndex &b) const {
     return CompareTexts(GetNodeText(a), GetNodeSide(a), GetNodeText(b));
-}
-
-void TResultTreeModel::SortChildren(TNode &node) {
-    if (node.children.size() < 2) return;
-    // Texts first: reading one may fail, and the children must stay in place then.
-    std::vector<QString> texts;
-    for (const auto &child : node.children) texts.push_back(TextOf(*child));
-
-    const QPersistentModelIndex parentIndex = IndexOf(node);
-    const TFlagScope change(changing_);
-    emit layoutAboutToBeChanged({parentIndex}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList before = persistentIndexList();
-    std::vector<size_t> order(texts.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return CompareTexts(texts[a], node.children[a]->record.side, texts[b]) < 0;
-    });
-    std::vector<std::unique_ptr<TNode>> sorted;
-    for (const size_t i : order) {
-        node.children[i]->row = static_cast<int>(sorted.size());
-        sorted.push_back(std::move(node.children[i]));
-    }
-    node.children.swap(sorted);
-    QModelIndexList after;
-    for (const QModelIndex &index : before) after << IndexOf(*NodeOf(index));
-    changePersistentIndexList(before, after);
-    emit layoutChanged({parentIndex}, QAbstractItemModel::VerticalSortHint);
 }

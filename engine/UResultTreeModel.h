@@ -7,6 +7,7 @@
 #include "engine/ULanguagePair.h"
 #include "engine/ULookupSettings.h"
 #include "engine/UNodeRecord.h"
+#include "engine/UTranslationRows.h"
 
 // Which of the two result trees: its children are read through that tree's cursors.
 enum class TResultTreeKind { Term, Phrase };
@@ -51,11 +52,12 @@ public:
     // Adds a node under parent (a top-level node for an invalid parent) and returns it.
     QModelIndex AddResultNode(const QModelIndex &parent, const TNodeRecord &record);
     // Loads the node's children when its level allows and it has none yet, sorted; whether
-    // the node may expand. Database errors propagate.
-    bool EnsureChildren(const QModelIndex &node);
+    // the node may expand. readAhead: the node's rows already read by a worker, else they are
+    // read here. Database errors propagate.
+    bool EnsureChildren(const QModelIndex &node, const TTranslationRows *readAhead = nullptr);
     // One child per Translation row of the term that belongs to its language and lies in the
-    // selected subject fields.
-    void AddTranslationChildren(const QModelIndex &node, int side, qint64 termId);
+    // selected subject fields, added in sorted order.
+    void AddTranslationChildren(const QModelIndex &node, const TTranslationRows &rows);
     // Empties the tree.
     void Clear();
     // Removes the node with its children.
@@ -93,8 +95,11 @@ private:
     QModelIndex IndexOf(const TNode &node) const;
     int LevelOf(const TNode &node) const;
     QString TextOf(const TNode &node) const;
+    // The display text of a node whose term reads termText.
+    QString DisplayText(const TNodeRecord &record, const QString &termText, int level,
+                        bool expanded) const;
     int CompareTexts(const QString &textA, int sideA, const QString &textB) const;
-    void SortChildren(TNode &node);
+    TTranslationReader MainConnectionReader();
     bool MayLoadChildren(const TNode &node) const;
     void ForEachNode(TNode &node, const std::function<void(TNode &)> &visit);
 

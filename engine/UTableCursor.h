@@ -41,10 +41,26 @@ public:
 
     QString Text(const QString &column) const { return statement_->Text(column); }
     qint64 Int(const QString &column) const { return statement_->Int(column); }
+    // By position, for walks over many rows: Column tells it once, on a row.
+    int Column(const QString &name) const { return statement_->RequireColumn(name); }
+    QString Text(int column) const { return statement_->Text(column); }
+    qint64 Int(int column) const { return statement_->Int(column); }
 
 private:
     TConnection &connection_;
     TTableIndex index_;
     TStatement *statement_ = nullptr;
     quint64 generation_ = 0;
+};
+
+// Ends a cursor's walk when it goes out of scope, also when reading failed.
+class TEndReadGuard {
+public:
+    explicit TEndReadGuard(TTableCursor &cursor) : cursor_(cursor) {}
+    ~TEndReadGuard() { cursor_.EndRead(); }
+    TEndReadGuard(const TEndReadGuard &) = delete;
+    TEndReadGuard &operator=(const TEndReadGuard &) = delete;
+
+private:
+    TTableCursor &cursor_;
 };

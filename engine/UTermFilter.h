@@ -2,7 +2,6 @@
 #include <QtGlobal>
 
 #include "common/UUtility.h"
-#include "engine/UTableCursor.h"
 
 namespace TermFilter {
 
@@ -19,8 +18,3 @@ constexpr bool IsFieldSelected(TSmallSet selectedDicts, qint64 profession) {
 }
 
 }  // namespace TermFilter
-
-// Whether the term has a Translation row of its own language in a selected subject field.
-// cursor: Translation by Term1 on side 0, by Term2 on side 1, on the calling thread's
-// connection.
-bool TermPassesFilter(qint64 termId, int side, TTableCursor &cursor, TSmallSet selectedDicts);

@@ -5,7 +5,6 @@
 
 #include "engine/UCollation.h"
 #include "engine/UStopInterrupt.h"
-#include "engine/UTermFilter.h"
 #include "engine/UTermTrigrams.h"
 #include "engine/UTextRules.h"
 
@@ -85,7 +84,7 @@ void TTermLookup::ReadRows(const TTermStatement &statement, const QString &curre
                            bool showBusy) {
     TStatement &query = cursors_.connection.Prepare(statement.sql);
     for (int i = 0; i < statement.values.size(); ++i) query.Bind(i + 1, statement.values[i]);
-    TTableCursor &translations = cursors_.Translat(direction_);
+    TTranslationReader translations = cursors_.Translations();
     for (bool row = StepShowingBusy(query, showBusy); row && !sink_.StopRequested();
          row = query.Step()) {
         const qint64 id = query.Int(1);
@@ -93,10 +92,16 @@ void TTermLookup::ReadRows(const TTermStatement &statement, const QString &curre
         // The index range also holds neighbours that differ in an accent ("cart" for "ča").
         const bool begins = searchKind_ != SearchKindBeginning ||
                             TermQuery::BeginsWithIgnoringCase(text, currentText);
-        if (begins &&
-            TermPassesFilter(id, direction_, translations, settings_.selectedDicts.load())) {
+        if (!begins) {
+            batch_.Poll();
+            continue;
+        }
+        // The rows that decide whether the term is shown are its children, read here once.
+        TFind find{id, translations.ReadRows(id, direction_)};
+        if (TTranslationReader::AnySelected(find.rows, settings_.selectedDicts.load())) {
+            translations.ReadTexts(find.rows, direction_);
             found_ = true;
-            CollectTerm(id, text);
+            CollectTerm(text, std::move(find));
             if (searchKind_ == SearchKindBeginning) TintFirstMatch(currentText, text);
         }
         batch_.Poll();
@@ -124,7 +129,7 @@ void TTermLookup::TintFirstMatch(const QString &currentText, const QString &term
     if (searched < term) sink_.Tint(TTreeTint::Rgb(255, 255, RoundedShare(searched, term)));
 }
 
-void TTermLookup::CollectTerm(qint64 id, const QString &text) {
+void TTermLookup::CollectTerm(const QString &text, TFind find) {
     if (!pending_.empty() && TextRules::CompareIgnoringCase(text, pending_.front().text) != 0) {
         HandOverPendingGroup();
     }
@@ -135,7 +140,7 @@ void TTermLookup::CollectTerm(qint64 id, const QString &text) {
                 .arg(MaxPendingGroup)
                 .toStdString());
     }
-    pending_.push_back({text, id});
+    pending_.push_back({text, std::move(find)});
 }
 
 void TTermLookup::HandOverPendingGroup() {
@@ -147,9 +152,9 @@ void TTermLookup::HandOverPendingGroup() {
             }
         }
     }
-    for (const TPendingTerm &term : pending_) {
+    for (TPendingTerm &term : pending_) {
         if (sink_.StopRequested()) break;
-        if (term.id > 0) batch_.Add(term.id);
+        if (term.find.id > 0) batch_.Add(std::move(term.find));
     }
     pending_.clear();
 }

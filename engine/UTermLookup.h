@@ -28,13 +28,13 @@ public:
 private:
     struct TPendingTerm {
         QString text;
-        qint64 id;
+        TFind find;
     };
 
     void Run(const TSearchSnapshot &snapshot);
     void ReadRows(const TTermStatement &statement, const QString &currentText, bool showBusy);
     bool StepShowingBusy(TStatement &query, bool showBusy);
-    void CollectTerm(qint64 id, const QString &text);
+    void CollectTerm(const QString &text, TFind find);
     void HandOverPendingGroup();
     void TintFirstMatch(const QString &currentText, const QString &termText);
 

@@ -183,41 +183,4 @@ TEST_F(DatabaseTest, CursorSeeksAgainHoweverTheLastWalkEnded) {
     }
 }
 
-TEST_F(DatabaseTest, ReadTransactionEndsWithItsScopeAndKeepsWhatWasWritten) {
-    {
-        const TReadTransaction read(Db());
-        EXPECT_FALSE(Db().IsAutocommit());
-        dict_.AddTerm(1, QStringLiteral("kept"));
-    }
-    EXPECT_TRUE(Db().IsAutocommit());
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM Term1")).toInt(), 1);
-
-    try {
-        const TReadTransaction read(Db());
-        throw TDatabaseError(1, QStringLiteral("failed read"));
-    } catch (const TDatabaseError &) {
-    }
-    EXPECT_TRUE(Db().IsAutocommit());
-}
-
-TEST_F(DatabaseTest, ReadTransactionLeavesAnOpenTransactionToItsOwner) {
-    {
-        TTransaction transaction(Db());
-        { const TReadTransaction read(Db()); }
-        EXPECT_FALSE(Db().IsAutocommit());
-        dict_.AddTerm(1, QStringLiteral("dropped"));
-    }
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM Term1")).toInt(), 0);
-}
-
-TEST_F(DatabaseTest, ReadTransactionSurvivesItsConnectionClosing) {
-    {
-        const TReadTransaction read(Db());
-        dict_.CloseConnection();
-    }
-    EXPECT_TRUE(Db().IsAutocommit());
-    TTransaction transaction(Db());
-    transaction.Commit();
-}
-
 }  // namespace

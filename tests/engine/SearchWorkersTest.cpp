@@ -192,8 +192,6 @@ TEST_F(LookupWorkersTest, SearchFillsTheTermTreeAndEndsWithItsCaption) {
     EXPECT_TRUE(searching[0][0].toBool());
     EXPECT_FALSE(searching[1][0].toBool());
     EXPECT_FALSE(driver.engine.IsSearching());
-    // Hand-overs read in a transaction of their own, which must not outlive them.
-    EXPECT_TRUE(driver.engine.Data().Connection().IsAutocommit());
 }
 
 TEST_F(LookupWorkersTest, ALookupThatFindsNothingShowsZero) {
@@ -224,7 +222,6 @@ TEST_F(LookupWorkersTest, StopDuringHandOversKeepsWhatWasAdded) {
     EXPECT_EQ(driver.Lookup().Params().termsAdded, kept);
     EXPECT_EQ(driver.Lookup().TermCaption(), QStringLiteral("Výrazy: %1").arg(kept));
     EXPECT_FALSE(driver.engine.IsSearching());
-    EXPECT_TRUE(driver.engine.Data().Connection().IsAutocommit());
 }
 
 TEST_F(LookupWorkersTest, TwoHundredStartsAndStopsLeaveNoWorkerBehind) {

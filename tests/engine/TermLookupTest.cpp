@@ -15,8 +15,11 @@ namespace {
 class TRecordingTermSink : public TTermLookupSink {
 public:
     bool StopRequested() const override { return stop; }
-    void HandOver(const std::vector<qint64> &ids) override {
-        handedOver.insert(handedOver.end(), ids.begin(), ids.end());
+    void HandOver(const std::vector<TFind> &finds) override {
+        for (const TFind &find : finds) {
+            handedOver.push_back(find.id);
+            rows.push_back(find.rows);
+        }
     }
     void Tint(const TTreeTint &tint) override {
         tints.push_back(tint);
@@ -29,6 +32,7 @@ public:
     bool stop = false;
     bool stopAtRetryTint = false;
     std::vector<qint64> handedOver;
+    std::vector<TTranslationRows> rows;
     std::vector<TTreeTint> tints;
     QStringList effectiveTexts;
     std::vector<bool> busyChanges;
@@ -178,6 +182,30 @@ TEST_F(TermLookupTest, OnlyPairsOfTheSearchedLanguageInSelectedFieldsCount) {
     sink_ = {};
     settings_.selectedDicts = TextToSet(U("3"));
     EXPECT_THAT(Lookup(U("term"), SearchKindBeginning), ElementsAre(U("term one")));
+}
+
+TEST_F(TermLookupTest, EachFindCarriesItsOwnLanguagesRowsWithTheTextsTheyLeadTo) {
+    const qint64 house = dict_.AddTerm(1, U("house"));
+    const qint64 home = dict_.AddTerm(1, U("home"));
+    const qint64 dum = dict_.AddTerm(2, U("dům"));
+    dict_.AddTranslation({.reference = 0, .term1 = house, .term2 = dum, .field = 3,
+                          .comment = U("budova"), .article2 = U("to")});
+    // A cross-reference of the first language: its second column holds a first-language ID.
+    dict_.AddTranslation({.reference = 1, .term1 = house, .term2 = home, .field = 1});
+    // One of the second language whose first ID happens to be the found term's.
+    dict_.AddTranslation({.reference = 2, .term1 = house, .term2 = dum, .field = 1});
+
+    ASSERT_THAT(Lookup(U("house"), SearchKindBeginning), ElementsAre(U("house")));
+    ASSERT_EQ(sink_.rows.size(), 1U);
+    const TTranslationRows &rows = sink_.rows[0];
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0].otherText, U("dům"));
+    EXPECT_FALSE(rows[0].crossReference);
+    EXPECT_EQ(rows[0].subjectField, 3);
+    EXPECT_EQ(rows[0].article, U("to"));
+    EXPECT_EQ(rows[0].comment, U("budova"));
+    EXPECT_EQ(rows[1].otherText, U("home"));
+    EXPECT_TRUE(rows[1].crossReference);
 }
 
 TEST_F(TermLookupTest, TooManyEqualSpellingsEndTheLookupWithAnError) {

@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "common/UUtility.h"
+#include "engine/UTableCursor.h"
+
+// One Translation row of a term, as a child node of the term shows it, with the text of the
+// term the row leads to.
+struct TTranslationRow {
+    std::int32_t id = 0;
+    // The other column's value: a term of the other language, or of the same language on a
+    // cross-reference.
+    std::int32_t otherTermId = 0;
+    bool crossReference = false;
+    std::int32_t subjectField = 0;
+    QString article;
+    QString comment;
+    QString otherText;
+};
+using TTranslationRows = std::vector<TTranslationRow>;
+
+// Reads a term's Translation rows of its own language (cross-references of the other language
+// are never children) with the texts they lead to, through cursors of one connection.
+class TTranslationReader {
+public:
+    // translat1/translat2: Translation by Term1 and by Term2; term1/term2: the term tables by ID.
+    TTranslationReader(TTableCursor &translat1, TTableCursor &translat2, TTableCursor &term1,
+                       TTableCursor &term2)
+        : translat1_(translat1), translat2_(translat2), term1_(term1), term2_(term2) {}
+
+    // The rows without their texts, in index order.
+    TTranslationRows ReadRows(qint64 termId, int side);
+    // Fills otherText of every row.
+    void ReadTexts(TTranslationRows &rows, int side);
+    TTranslationRows ReadRowsWithTexts(qint64 termId, int side);
+
+    // Whether a row lies in the selected subject fields (all when none is selected).
+    static bool AnySelected(const TTranslationRows &rows, TSmallSet selectedDicts);
+
+private:
+    TTableCursor &translat1_;
+    TTableCursor &translat2_;
+    TTableCursor &term1_;
+    TTableCursor &term2_;
+};
