@@ -159,8 +159,7 @@ QModelIndex TResultTreeModel::AddResultNode(const QModelIndex &parent, const TNo
     return index(row, 0, parent);
 }
 
-bool TResultTreeModel::EnsureChildren(const QModelIndex &index,
-                                      const TTranslationRows *readAhead) {
+bool TResultTreeModel::EnsureChildren(const QModelIndex &index, const TTranslationRows *readAhead) {
     TNode *node = NodeOf(index);
     if (node == nullptr || !MayLoadChildren(*node)) return false;
     if (!node->children.empty()) return true;
@@ -169,20 +168,19 @@ bool TResultTreeModel::EnsureChildren(const QModelIndex &index,
     if (readAhead != nullptr) {
         AddTranslationChildren(index, *readAhead);
     } else {
-        AddTranslationChildren(index,
-                               MainConnectionReader().ReadRowsWithTexts(node->record.termId,
-                                                                        node->record.side));
+        AddTranslationChildren(index, MainConnectionReader().ReadRowsWithTexts(node->record.termId,
+                                                                               node->record.side));
     }
     return true;
 }
 
 TTranslationReader TResultTreeModel::MainConnectionReader() {
     if (kind_ == TResultTreeKind::Term) {
-        return {data_.TermTranslat1DataSet(), data_.TermTranslat2DataSet(),
-                data_.Term1Recordset(), data_.Term2Recordset()};
+        return {data_.TermTranslat1DataSet(), data_.TermTranslat2DataSet(), data_.Term1Recordset(),
+                data_.Term2Recordset()};
     }
-    return {data_.PhraseTranslat1Dataset(), data_.PhraseTranslat2Dataset(),
-            data_.Term1Recordset(), data_.Term2Recordset()};
+    return {data_.PhraseTranslat1Dataset(), data_.PhraseTranslat2Dataset(), data_.Term1Recordset(),
+            data_.Term2Recordset()};
 }
 
 void TResultTreeModel::AddTranslationChildren(const QModelIndex &index,
@@ -273,8 +271,8 @@ QString TResultTreeModel::TextOf(const TNode &node) const {
     return DisplayText(record, text, LevelOf(node), node.expanded);
 }
 
-QString TResultTreeModel::DisplayText(const TNodeRecord &record, const QString &termText,
-                                      int level, bool expanded) const {
+QString TResultTreeModel::DisplayText(const TNodeRecord &record, const QString &termText, int level,
+                                      bool expanded) const {
     QString text = termText;
     if (record.crossReference) text = CrossReferenceMark + QLatin1Char(' ') + text;
     const bool showArticle =

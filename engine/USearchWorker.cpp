@@ -43,6 +43,12 @@ TSearchWorker::~TSearchWorker() {
         Stop();
         return !running_;
     });
+    {
+        const std::lock_guard lock(runLock_);
+        quit_ = true;
+    }
+    runWake_.notify_one();
+    if (thread_.joinable()) thread_.join();
 }
 
 void TSearchWorker::Start() {
@@ -52,21 +58,36 @@ void TSearchWorker::Start() {
     stopRequested_ = false;
     emit started();
     updateTimer_.start();
-    thread_ = std::thread(&TSearchWorker::ThreadMain, this);
+    if (!thread_.joinable()) thread_ = std::thread(&TSearchWorker::ThreadMain, this);
+    {
+        const std::lock_guard lock(runLock_);
+        runRequested_ = true;
+    }
+    runWake_.notify_one();
 }
 
 void TSearchWorker::ThreadMain() {
     LowerThisThreadsPriority();
-    try {
-        if (body_) body_();
-    } catch (...) {
-        // An error that leaves the body ends the worker silently.
+    for (;;) {
+        {
+            std::unique_lock lock(runLock_);
+            runWake_.wait(lock, [this] { return runRequested_ || quit_; });
+            if (quit_) return;
+            runRequested_ = false;
+        }
+        try {
+            if (body_) body_();
+        } catch (...) {
+            // An error that leaves the body ends the run silently.
+        }
+        // Releasing the lock publishes what the body wrote; BodyReturned takes it.
+        { const std::lock_guard lock(runLock_); }
+        QMetaObject::invokeMethod(this, "BodyReturned", Qt::QueuedConnection);
     }
-    QMetaObject::invokeMethod(this, "BodyReturned", Qt::QueuedConnection);
 }
 
 void TSearchWorker::BodyReturned() {
-    thread_.join();
+    { const std::lock_guard lock(runLock_); }
     RunPosted();
     updateTimer_.stop();
     running_ = false;

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QTimer>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -15,20 +16,23 @@ class TSearchWorkerGroup;
 // very event that waits, where a plain nested processEvents would not deliver it.
 void ProcessEventsUntil(const std::function<bool()> &done);
 
-// One search worker (the term worker, the phrase worker). Each Start runs the body once on a
-// thread of its own, below normal priority. Announced on the main thread: started before the
-// body runs (after the group's start when it is the group's first member), updated every
-// 100 ms while it runs, ended after the body has returned (after the group's end when it was
-// the last member). The body reaches the main thread only through HandOver and Post.
+// One search worker (the term worker, the phrase worker). Each Start runs the body once on the
+// worker's own thread, below normal priority; the thread is made at the first start and waits
+// between runs, since starting a thread costs more than a small lookup. Announced on the main
+// thread: started before the body runs (after the group's start when it is the group's first
+// member), updated every 100 ms while it runs, ended after the body has returned (after the group's
+// end when it was the last member). The body reaches the main thread only through HandOver and
+// Post.
 //
 // Everything the body shares with the main thread passes a std::mutex or an atomic, and the
-// thread is joined before the end is announced, so the exchange is visible to ThreadSanitizer
-// although Qt's own locks are not.
+// end of a run is announced only after the main thread has taken the lock the body released
+// when it returned, so the exchange is visible to ThreadSanitizer although Qt's own locks are
+// not.
 class TSearchWorker : public QObject {
     Q_OBJECT
 public:
     explicit TSearchWorker(TSearchWorkerGroup &group, QObject *parent = nullptr);
-    // Stops a running body and waits for it, processing events.
+    // Stops a running body, waits for it, processing events, and ends the thread.
     ~TSearchWorker() override;
 
     // The work of one run; exceptions that leave it are dropped.
@@ -67,6 +71,11 @@ private:
     std::atomic<bool> stopRequested_{false};
     std::thread thread_;
     QTimer updateTimer_;
+
+    std::mutex runLock_;
+    std::condition_variable runWake_;
+    bool runRequested_ = false;
+    bool quit_ = false;
 
     std::mutex exchange_;
     const std::function<void()> *handOverCall_ = nullptr;

@@ -36,7 +36,8 @@ void TTranslationReader::ReadTexts(TTranslationRows &rows, int side) {
         // A cross-reference leads to a term of the row's own language.
         TTableCursor &terms = (row.crossReference ? side : 1 - side) == 1 ? term2_ : term1_;
         const TEndReadGuard end(terms);
-        row.otherText = terms.Seek(row.otherTermId) ? terms.Text(QStringLiteral("Term")) : QString();
+        row.otherText =
+            terms.Seek(row.otherTermId) ? terms.Text(QStringLiteral("Term")) : QString();
     }
 }
 

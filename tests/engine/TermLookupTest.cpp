@@ -188,8 +188,12 @@ TEST_F(TermLookupTest, EachFindCarriesItsOwnLanguagesRowsWithTheTextsTheyLeadTo)
     const qint64 house = dict_.AddTerm(1, U("house"));
     const qint64 home = dict_.AddTerm(1, U("home"));
     const qint64 dum = dict_.AddTerm(2, U("dům"));
-    dict_.AddTranslation({.reference = 0, .term1 = house, .term2 = dum, .field = 3,
-                          .comment = U("budova"), .article2 = U("to")});
+    dict_.AddTranslation({.reference = 0,
+                          .term1 = house,
+                          .term2 = dum,
+                          .field = 3,
+                          .comment = U("budova"),
+                          .article2 = U("to")});
     // A cross-reference of the first language: its second column holds a first-language ID.
     dict_.AddTranslation({.reference = 1, .term1 = house, .term2 = home, .field = 1});
     // One of the second language whose first ID happens to be the found term's.
