@@ -5,9 +5,7 @@
 TWorkerCursors::TWorkerCursors(TConnection &workerConnection)
     : connection(workerConnection),
       translat1(workerConnection, TTableIndex::TranslationTerm1),
-      translat2(workerConnection, TTableIndex::TranslationTerm2),
-      term1(workerConnection, TTableIndex::Term1PrimaryKey),
-      term2(workerConnection, TTableIndex::Term2PrimaryKey) {}
+      translat2(workerConnection, TTableIndex::TranslationTerm2) {}
 
 TFData::TFData()
     : databaseInfo_(connection_),
@@ -38,13 +36,15 @@ void TFData::OpenTableCursors() {
 void TFData::OpenWorkerConnections(const QString &readOnlyUri) {
     for (TWorkerCursors *worker : {&termWorker_, &phraseWorker_}) {
         worker->connection.Open(readOnlyUri);
-        for (TTableCursor *cursor : worker->All()) cursor->Open();
+        worker->translat1.Open();
+        worker->translat2.Open();
     }
 }
 
 void TFData::Close() {
     for (TWorkerCursors *worker : {&termWorker_, &phraseWorker_}) {
-        for (TTableCursor *cursor : worker->All()) cursor->Close();
+        worker->translat1.Close();
+        worker->translat2.Close();
         worker->connection.Close();
     }
     for (TTableCursor *cursor : TableCursors()) cursor->Close();

@@ -10,15 +10,11 @@
 struct TWorkerCursors {
     explicit TWorkerCursors(TConnection &workerConnection);
 
-    TTranslationReader Translations() { return {translat1, translat2, term1, term2}; }
-    std::array<TTableCursor *, 4> All() { return {&translat1, &translat2, &term1, &term2}; }
+    TTranslationReader Translations() { return {translat1, translat2}; }
 
     TConnection &connection;
     TTableCursor translat1;
     TTableCursor translat2;
-    // The term tables by ID: the texts that translations lead to.
-    TTableCursor term1;
-    TTableCursor term2;
 };
 
 // The open dictionary's connections and the cursors on the main connection. The main thread

@@ -37,9 +37,8 @@ void TPhraseLookup::ReadPhrases(qint64 keywordTermId, int direction) {
     query.Bind(1, keywordTermId);
     TTranslationReader translations = cursors_.Translations();
     for (bool row = query.Step(); row && !sink_.StopRequested(); row = query.Step()) {
-        TFind find{query.Int(0), translations.ReadRows(query.Int(0), direction)};
+        TFind find{query.Int(0), translations.Read(query.Int(0), direction)};
         if (TTranslationReader::AnySelected(find.rows, settings_.selectedDicts.load())) {
-            translations.ReadTexts(find.rows, direction);
             batch_.Add(std::move(find));
         }
         batch_.Poll();

@@ -168,19 +168,17 @@ bool TResultTreeModel::EnsureChildren(const QModelIndex &index, const TTranslati
     if (readAhead != nullptr) {
         AddTranslationChildren(index, *readAhead);
     } else {
-        AddTranslationChildren(index, MainConnectionReader().ReadRowsWithTexts(node->record.termId,
-                                                                               node->record.side));
+        AddTranslationChildren(index,
+                               MainConnectionReader().Read(node->record.termId, node->record.side));
     }
     return true;
 }
 
 TTranslationReader TResultTreeModel::MainConnectionReader() {
     if (kind_ == TResultTreeKind::Term) {
-        return {data_.TermTranslat1DataSet(), data_.TermTranslat2DataSet(), data_.Term1Recordset(),
-                data_.Term2Recordset()};
+        return {data_.TermTranslat1DataSet(), data_.TermTranslat2DataSet()};
     }
-    return {data_.PhraseTranslat1Dataset(), data_.PhraseTranslat2Dataset(), data_.Term1Recordset(),
-            data_.Term2Recordset()};
+    return {data_.PhraseTranslat1Dataset(), data_.PhraseTranslat2Dataset()};
 }
 
 void TResultTreeModel::AddTranslationChildren(const QModelIndex &index,

@@ -5,7 +5,8 @@
 #include "engine/UDatabase.h"
 
 // The keyed walks the system makes over whole tables: each names a table and one of its
-// indexes, from this fixed list only.
+// indexes, from this fixed list only. The walks over Translation also give, as LeadsTo, the
+// text of the term each row leads to.
 enum class TTableIndex {
     Term1PrimaryKey,
     Term2PrimaryKey,

@@ -97,9 +97,8 @@ void TTermLookup::ReadRows(const TTermStatement &statement, const QString &curre
             continue;
         }
         // The rows that decide whether the term is shown are its children, read here once.
-        TFind find{id, translations.ReadRows(id, direction_)};
+        TFind find{id, translations.Read(id, direction_)};
         if (TTranslationReader::AnySelected(find.rows, settings_.selectedDicts.load())) {
-            translations.ReadTexts(find.rows, direction_);
             found_ = true;
             CollectTerm(text, std::move(find));
             if (searchKind_ == SearchKindBeginning) TintFirstMatch(currentText, text);

@@ -4,7 +4,7 @@
 
 #include "engine/UTermFilter.h"
 
-TTranslationRows TTranslationReader::ReadRows(qint64 termId, int side) {
+TTranslationRows TTranslationReader::Read(qint64 termId, int side) {
     TTableCursor &cursor = side == 1 ? translat2_ : translat1_;
     const TEndReadGuard end(cursor);
     TTranslationRows rows;
@@ -16,6 +16,7 @@ TTranslationRows TTranslationReader::ReadRows(qint64 termId, int side) {
     const int article =
         cursor.Column(side == 1 ? QStringLiteral("Article1") : QStringLiteral("Article2"));
     const int comment = cursor.Column(QStringLiteral("Comment"));
+    const int leadsTo = cursor.Column(QStringLiteral("LeadsTo"));
     do {
         const qint64 referenceValue = cursor.Int(reference);
         if (TermFilter::IsForeignReference(side, referenceValue)) continue;
@@ -26,24 +27,9 @@ TTranslationRows TTranslationReader::ReadRows(qint64 termId, int side) {
         row.subjectField = static_cast<std::int32_t>(cursor.Int(profession));
         row.article = cursor.Text(article);
         row.comment = cursor.Text(comment);
+        row.otherText = cursor.Text(leadsTo);
         rows.push_back(std::move(row));
     } while (cursor.Next());
-    return rows;
-}
-
-void TTranslationReader::ReadTexts(TTranslationRows &rows, int side) {
-    for (TTranslationRow &row : rows) {
-        // A cross-reference leads to a term of the row's own language.
-        TTableCursor &terms = (row.crossReference ? side : 1 - side) == 1 ? term2_ : term1_;
-        const TEndReadGuard end(terms);
-        row.otherText =
-            terms.Seek(row.otherTermId) ? terms.Text(QStringLiteral("Term")) : QString();
-    }
-}
-
-TTranslationRows TTranslationReader::ReadRowsWithTexts(qint64 termId, int side) {
-    TTranslationRows rows = ReadRows(termId, side);
-    ReadTexts(rows, side);
     return rows;
 }
 

@@ -22,19 +22,16 @@ struct TTranslationRow {
 using TTranslationRows = std::vector<TTranslationRow>;
 
 // Reads a term's Translation rows of its own language (cross-references of the other language
-// are never children) with the texts they lead to, through cursors of one connection.
+// are never children) with the texts they lead to, through the Translation cursors of one
+// connection.
 class TTranslationReader {
 public:
-    // translat1/translat2: Translation by Term1 and by Term2; term1/term2: the term tables by ID.
-    TTranslationReader(TTableCursor &translat1, TTableCursor &translat2, TTableCursor &term1,
-                       TTableCursor &term2)
-        : translat1_(translat1), translat2_(translat2), term1_(term1), term2_(term2) {}
+    // Translation by Term1 and by Term2.
+    TTranslationReader(TTableCursor &translat1, TTableCursor &translat2)
+        : translat1_(translat1), translat2_(translat2) {}
 
-    // The rows without their texts, in index order.
-    TTranslationRows ReadRows(qint64 termId, int side);
-    // Fills otherText of every row.
-    void ReadTexts(TTranslationRows &rows, int side);
-    TTranslationRows ReadRowsWithTexts(qint64 termId, int side);
+    // In index order.
+    TTranslationRows Read(qint64 termId, int side);
 
     // Whether a row lies in the selected subject fields (all when none is selected).
     static bool AnySelected(const TTranslationRows &rows, TSmallSet selectedDicts);
@@ -42,6 +39,4 @@ public:
 private:
     TTableCursor &translat1_;
     TTableCursor &translat2_;
-    TTableCursor &term1_;
-    TTableCursor &term2_;
 };
