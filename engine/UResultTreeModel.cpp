@@ -230,10 +230,15 @@ void TResultTreeModel::AddTranslationChildren(const QModelIndex &index,
 }
 
 void TResultTreeModel::Clear() {
-    const TFlagScope change(changing_);
-    beginResetModel();
-    root_->children.clear();
-    endResetModel();
+    auto cleared = std::make_shared<std::vector<std::unique_ptr<TNode>>>();
+    {
+        const TFlagScope change(changing_);
+        beginResetModel();
+        cleared->swap(root_->children);
+        endResetModel();
+    }
+    // Freeing tens of thousands of nodes would delay the next lookup's first node.
+    if (!cleared->empty()) disposal_.Dispose(std::move(cleared));
 }
 
 void TResultTreeModel::RemoveNode(const QModelIndex &node) {

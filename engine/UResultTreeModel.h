@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/UBackgroundDisposal.h"
 #include "engine/UData.h"
 #include "engine/ULanguagePair.h"
 #include "engine/ULookupSettings.h"
@@ -112,4 +113,6 @@ private:
     // Rows are being inserted, sorted or removed: loading children now would nest a change
     // in the one under way.
     bool changing_ = false;
+    // Last, so that it ends before the nodes: cleared trees are freed there.
+    TBackgroundDisposal disposal_;
 };

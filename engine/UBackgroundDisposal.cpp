@@ -1,0 +1,33 @@
+#include "engine/UBackgroundDisposal.h"
+
+TBackgroundDisposal::~TBackgroundDisposal() {
+    {
+        const std::lock_guard lock(lock_);
+        quit_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+}
+
+void TBackgroundDisposal::Dispose(std::shared_ptr<void> garbage) {
+    {
+        const std::lock_guard lock(lock_);
+        waiting_.push_back(std::move(garbage));
+        if (!thread_.joinable()) thread_ = std::thread(&TBackgroundDisposal::Run, this);
+    }
+    wake_.notify_one();
+}
+
+void TBackgroundDisposal::Run() {
+    std::unique_lock lock(lock_);
+    for (;;) {
+        wake_.wait(lock, [this] { return quit_ || !waiting_.empty(); });
+        std::vector<std::shared_ptr<void>> batch;
+        batch.swap(waiting_);
+        const bool quit = quit_;
+        lock.unlock();
+        batch.clear();
+        lock.lock();
+        if (quit && waiting_.empty()) return;
+    }
+}
