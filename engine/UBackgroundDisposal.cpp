@@ -1,5 +1,7 @@
 #include "engine/UBackgroundDisposal.h"
 
+#include "engine/UThreadPriority.h"
+
 TBackgroundDisposal::~TBackgroundDisposal() {
     {
         const std::lock_guard lock(lock_);
@@ -19,6 +21,8 @@ void TBackgroundDisposal::Dispose(std::shared_ptr<void> garbage) {
 }
 
 void TBackgroundDisposal::Run() {
+    // Freeing can wait; the lookup that follows a clear cannot.
+    LowerThisThreadsPriority(10);
     std::unique_lock lock(lock_);
     for (;;) {
         wake_.wait(lock, [this] { return quit_ || !waiting_.empty(); });

@@ -1,25 +1,15 @@
 #include "engine/USearchWorker.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
 #include <QCoreApplication>
 
-#include <cerrno>
 #include <utility>
 
 #include "engine/USearchWorkerGroup.h"
+#include "engine/UThreadPriority.h"
 
 namespace {
 
 constexpr int UpdateIntervalMs = 100;
-
-// Typing stays fluent while a lookup reads: the worker yields to the main thread.
-void LowerThisThreadsPriority() {
-    const id_t thread = static_cast<id_t>(gettid());
-    errno = 0;
-    const int nice = getpriority(PRIO_PROCESS, thread);
-    if (errno == 0) setpriority(PRIO_PROCESS, thread, nice + 1);
-}
 
 }  // namespace
 
@@ -67,7 +57,8 @@ void TSearchWorker::Start() {
 }
 
 void TSearchWorker::ThreadMain() {
-    LowerThisThreadsPriority();
+    // Typing stays fluent while a lookup reads: the worker yields to the main thread.
+    LowerThisThreadsPriority(1);
     for (;;) {
         {
             std::unique_lock lock(runLock_);
