@@ -19,9 +19,20 @@ void TImportTerms::RememberInserted(TTermTable table, const QString &text, qint6
 void TImportTerms::StartWithEmptyTables() {
     for (TTable &terms : tables_) {
         terms.ids.clear();
+        terms.withKeywordRows.clear();
         terms.everyRow = true;
         terms.firstUnindexed = 0;
     }
+}
+
+bool TImportTerms::MayHaveKeywordRows(TTermTable table, qint64 termId) const {
+    const TTable &terms = tables_[Index(table)];
+    return !terms.everyRow || terms.withKeywordRows.contains(termId);
+}
+
+void TImportTerms::RememberKeywordRows(TTermTable table, qint64 termId) {
+    TTable &terms = tables_[Index(table)];
+    if (terms.everyRow) terms.withKeywordRows.insert(termId);
 }
 
 void TImportTerms::IndexNewTerms(TConnection &connection) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include "engine/UDatabase.h"
@@ -21,8 +22,14 @@ public:
     void Remember(TTermTable table, const QString &text, qint64 id);
     // Remembers a row just inserted; its trigram row waits for IndexNewTerms.
     void RememberInserted(TTermTable table, const QString &text, qint64 id);
-    // Forgets everything and knows both tables to be empty, as they are after a clearing.
+    // Forgets everything and knows both term tables and both keyword tables to be empty, as
+    // they are after a clearing.
     void StartWithEmptyTables();
+
+    // Whether the phrase keyword table of this term table may hold rows of the term; false
+    // only for a term no keyword row was written for since the clearing.
+    bool MayHaveKeywordRows(TTermTable table, qint64 termId) const;
+    void RememberKeywordRows(TTermTable table, qint64 termId);
 
     // Writes the trigram rows of the terms inserted since the last call, before their
     // transaction commits. Needs the connection that inserted them still in that transaction.
@@ -32,6 +39,8 @@ private:
     struct TTable {
         QHash<QString, qint64> ids;
         bool everyRow = false;
+        // Only phrases get keyword rows: a small set.
+        QSet<qint64> withKeywordRows;
         // The first row inserted since the last IndexNewTerms; 0 when none. IDs only grow and
         // the transaction holds the write lock, so every row from it on is a new one.
         qint64 firstUnindexed = 0;

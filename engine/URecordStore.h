@@ -21,6 +21,7 @@ public:
     TConnection &Connection() { return connection_; }
     // Lets an import find its terms in memory and index new ones in batches; null stops it.
     void UseImportTerms(TImportTerms *terms) { importTerms_ = terms; }
+    TImportTerms *ImportTerms() const { return importTerms_; }
 
     // The row with exactly this text (case counts), inserted when there is none; 0 for "".
     qint64 FindOrInsertTerm(TTermTable table, const QString &text);

@@ -318,6 +318,34 @@ TEST_F(SourceImporterTest, TermsDifferingInCaseOrAccentsOrFormStayApart) {
     }
 }
 
+TEST_F(SourceImporterTest, APhraseMetAgainKeepsOnlyTheKeywordsOfItsLastPair) {
+    struct Case {
+        const char *name;
+        TImportSteps steps;
+    };
+    for (const Case &c : std::initializer_list<Case>{
+             {"emptied tables", {}},
+             {"kept tables", NoClearingOrCompaction},
+         }) {
+        SCOPED_TRACE(c.name);
+        f_.dict.Execute(QStringLiteral("DELETE FROM Keyword1"));
+        f_.dict.Execute(QStringLiteral("DELETE FROM Translation"));
+        f_.dict.Execute(QStringLiteral("DELETE FROM Term1"));
+        f_.Add(Pair("take care", "starat se", "old"));
+        WriteSource({
+            {"take care", "dávat pozor", 1, {}, "first"},
+            {"take care", "pečovat", 1, {}, "last"},
+        });
+
+        EXPECT_EQ(Import(c.steps), TSourceImportOutcome::Completed);
+
+        const QList<qint64> ids = f_.TermIds(TTermTable::Term1, "take care");
+        ASSERT_THAT(ids, testing::SizeIs(1));
+        EXPECT_THAT(f_.KeywordsOf(TKeywordSide::Lang1, ids[0]), ElementsAre("care", "last"));
+        QFile::remove(SourcePath());
+    }
+}
+
 TEST_F(SourceImporterTest, TheTrigramIndexHoldsEveryTermTheImportLeaves) {
     struct Case {
         const char *name;
