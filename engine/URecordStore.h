@@ -19,7 +19,8 @@ public:
     explicit TRecordStore(TConnection &connection, TUserInterface *ui = nullptr);
 
     TConnection &Connection() { return connection_; }
-    // Lets an import find its terms in memory and index new ones in batches; null stops it.
+    // Lets an import find its terms in memory and index new ones in batches; null stops it
+    // (after the terms' IndexNewTerms, or their trigram rows are never written).
     void UseImportTerms(TImportTerms *terms) { importTerms_ = terms; }
     TImportTerms *ImportTerms() const { return importTerms_; }
 
