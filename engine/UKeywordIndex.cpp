@@ -1,5 +1,6 @@
 #include "engine/UKeywordIndex.h"
 
+#include "engine/UImportTerms.h"
 #include "engine/UKeywordText.h"
 #include "engine/UPairTexts.h"
 
@@ -22,11 +23,17 @@ TKeywordIndex::TKeywordIndex(TRecordStore &store, std::function<int()> lang1Id,
 void TKeywordIndex::UpdateKeywords(const QString &text, TKeywordSide side, qint64 termId) {
     const KeywordText::TKeywordWords words = KeywordText::WordsToIndex(text);
     if (!words.replaceRows) return;
-    TStatement &remove = store_.Connection().Prepare(
-        side == TKeywordSide::Lang1 ? QStringLiteral("DELETE FROM Keyword1 WHERE Term = ?1")
-                                    : QStringLiteral("DELETE FROM Keyword2 WHERE Term = ?1"));
-    remove.Bind(1, termId);
-    remove.Run();
+    TImportTerms *importTerms = store_.ImportTerms();
+    if (!importTerms || importTerms->MayHaveKeywordRows(TableOf(side), termId)) {
+        TStatement &remove = store_.Connection().Prepare(
+            side == TKeywordSide::Lang1 ? QStringLiteral("DELETE FROM Keyword1 WHERE Term = ?1")
+                                        : QStringLiteral("DELETE FROM Keyword2 WHERE Term = ?1"));
+        remove.Bind(1, termId);
+        remove.Run();
+    }
+    if (importTerms && !words.words.isEmpty()) {
+        importTerms->RememberKeywordRows(TableOf(side), termId);
+    }
     for (const QString &word : words.words) AddKeyword(word, side, termId);
 }
 

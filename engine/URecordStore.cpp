@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "engine/UImportTerms.h"
 #include "engine/UTermTrigrams.h"
 
 namespace {
@@ -58,8 +59,7 @@ void TRecordStore::Refuse(const TDatabaseError &error) {
     lastRefusal_ = error;
 }
 
-qint64 TRecordStore::FindOrInsertTerm(TTermTable table, const QString &text) {
-    if (text.isEmpty()) return 0;
+qint64 TRecordStore::FindTerm(TTermTable table, const QString &text) {
     // The database finds every spelling that differs in case only; the written form decides.
     TStatement &select = connection_.Prepare(SelectTermSql(table));
     select.Bind(1, text);
@@ -68,13 +68,30 @@ qint64 TRecordStore::FindOrInsertTerm(TTermTable table, const QString &text) {
         if (select.Text(1) == text) found = select.Int(0);
     }
     select.Reset();
-    if (found != 0) return found;
+    return found;
+}
+
+qint64 TRecordStore::FindOrInsertTerm(TTermTable table, const QString &text) {
+    if (text.isEmpty()) return 0;
+    if (importTerms_) {
+        if (const qint64 known = importTerms_->Find(table, text)) return known;
+    }
+    if (!importTerms_ || !importTerms_->KnowsEveryRow(table)) {
+        if (const qint64 found = FindTerm(table, text)) {
+            if (importTerms_) importTerms_->Remember(table, text, found);
+            return found;
+        }
+    }
 
     TStatement &insert = connection_.Prepare(InsertTermSql(table));
     insert.Bind(1, text);
     insert.Run();
     const qint64 id = connection_.LastInsertId();
-    TermTrigrams::AddTerm(connection_, table, id, text);
+    if (importTerms_) {
+        importTerms_->RememberInserted(table, text, id);
+    } else {
+        TermTrigrams::AddTerm(connection_, table, id, text);
+    }
     return id;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/UPairValues.h"
 #include "engine/UUserInterface.h"
 
+class TImportTerms;
+
 // The two term tables; statements name a table only from this list.
 enum class TTermTable { Term1, Term2 };
 
@@ -17,6 +19,10 @@ public:
     explicit TRecordStore(TConnection &connection, TUserInterface *ui = nullptr);
 
     TConnection &Connection() { return connection_; }
+    // Lets an import find its terms in memory and index new ones in batches; null stops it
+    // (after the terms' IndexNewTerms, or their trigram rows are never written).
+    void UseImportTerms(TImportTerms *terms) { importTerms_ = terms; }
+    TImportTerms *ImportTerms() const { return importTerms_; }
 
     // The row with exactly this text (case counts), inserted when there is none; 0 for "".
     qint64 FindOrInsertTerm(TTermTable table, const QString &text);
@@ -38,11 +44,13 @@ public:
     const std::optional<TDatabaseError> &LastRefusal() const { return lastRefusal_; }
 
 private:
+    qint64 FindTerm(TTermTable table, const QString &text);
     TPairTerms FindOrInsertTerms(TReference reference, const QString &text1, const QString &text2);
     void Refuse(const TDatabaseError &error);
 
     TConnection &connection_;
     TUserInterface *ui_;
+    TImportTerms *importTerms_ = nullptr;
     bool lastWriteFailed_ = false;
     std::optional<TDatabaseError> lastRefusal_;
 };

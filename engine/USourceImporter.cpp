@@ -16,7 +16,9 @@ TSourceImporter::TSourceImporter(const QString &dictionaryPath, const QString &s
       sourcePath_(sourcePath),
       host_(host),
       progress_(progress),
-      rowsPerTransaction_(rowsPerTransaction) {}
+      rowsPerTransaction_(rowsPerTransaction) {
+    store_.UseImportTerms(&importTerms_);
+}
 
 TSourceImportOutcome TSourceImporter::Run(const TImportSteps &steps) {
     // The source is checked before anything is deleted.
@@ -31,6 +33,8 @@ TSourceImportOutcome TSourceImporter::Run(const TImportSteps &steps) {
         LogDone();
         host_.Log(QStringLiteral("Komprimování prázdné databáze..."));
         CompactDictionary();
+        // This connection is the only writer from here on: a text not yet met has no term.
+        importTerms_.StartWithEmptyTables();
         LogDone();
     }
     if (steps.terms1 && (stopped() || !ImportTerms(*source, TTermTable::Term1))) {
@@ -123,13 +127,17 @@ bool TSourceImporter::ForEachRow(TStatement &rows, const std::function<void()> &
         progress_.RowDone();
         importRow();
         if (++rowsInTransaction == rowsPerTransaction_) {
+            importTerms_.IndexNewTerms(connection_);
             transaction->Commit();
             transaction.reset();
             rowsInTransaction = 0;
         }
     }
     // A stop keeps the rows done so far: each of them was written whole.
-    if (transaction) transaction->Commit();
+    if (transaction) {
+        importTerms_.IndexNewTerms(connection_);
+        transaction->Commit();
+    }
     rows.Reset();
     return !stopped;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/UDatabase.h"
 #include "engine/UImportSource.h"
+#include "engine/UImportTerms.h"
 #include "engine/UKeywordIndex.h"
 #include "engine/URecordStore.h"
 #include "engine/USourceImportProgress.h"
@@ -65,6 +66,8 @@ private:
     int rowsPerTransaction_;
     int lang1Id_ = 0;
     TConnection connection_;
+    // Dies with the importer, so a failed run's rolled-back rows are never found again.
+    TImportTerms importTerms_;
     TRecordStore store_{connection_};
     TKeywordIndex keywords_{store_, [this] { return lang1Id_; }};
 };

@@ -53,6 +53,19 @@ void AddTerm(TConnection &connection, TTermTable table, qint64 id, const QString
     insert.Run();
 }
 
+void AddTermsFrom(TConnection &connection, TTermTable table, qint64 firstId) {
+    if (!HasIndex(connection, table)) return;
+    // In rowid order, like Refill.
+    TStatement &insert = connection.Prepare(
+        table == TTermTable::Term1
+            ? QStringLiteral("INSERT INTO Term1Trigram (rowid, Term) SELECT ID, FoldCase(Term) "
+                             "FROM Term1 WHERE ID >= ?1 ORDER BY ID")
+            : QStringLiteral("INSERT INTO Term2Trigram (rowid, Term) SELECT ID, FoldCase(Term) "
+                             "FROM Term2 WHERE ID >= ?1 ORDER BY ID"));
+    insert.Bind(1, firstId);
+    insert.Run();
+}
+
 std::optional<QString> MatchExpression(const QStringList &likePatterns) {
     QStringList trigrams;
     QSet<QString> seen;

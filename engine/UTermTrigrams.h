@@ -20,6 +20,9 @@ QString SchemaSql();
 bool HasIndex(TConnection &connection, TTermTable table);
 // Indexes a term row just inserted; nothing on a file without the index.
 void AddTerm(TConnection &connection, TTermTable table, qint64 id, const QString &text);
+// Indexes every term row from this ID on, all inserted since and not yet indexed: one
+// statement for a whole batch of new terms.
+void AddTermsFrom(TConnection &connection, TTermTable table, qint64 firstId);
 
 // The FTS5 query whose matches include every term that matches all LIKE patterns: each
 // trigram of each run of at least three literal characters, all required. Nothing when no

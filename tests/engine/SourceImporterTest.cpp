@@ -267,6 +267,139 @@ TEST_F(SourceImporterTest, ASourceThatCannotBeReadChangesNothing) {
     }
 }
 
+TEST_F(SourceImporterTest, TermsDifferingInCaseOrAccentsOrFormStayApart) {
+    // "café" written whole and as "e" with a combining accent: one key for the collation,
+    // two different texts.
+    const QString composed = QStringLiteral("caf\u00e9");
+    const QString decomposed = QStringLiteral("cafe\u0301");
+    struct Case {
+        const char *name;
+        TImportSteps steps;
+        QStringList keptPairs;
+    };
+    for (const Case &c : std::initializer_list<Case>{
+             {"emptied tables", {}, {}},
+             {"kept tables", NoClearingOrCompaction, {"House | dum"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        f_.dict.Execute(QStringLiteral("DELETE FROM Translation"));
+        f_.dict.Execute(QStringLiteral("DELETE FROM Term1"));
+        f_.dict.Execute(QStringLiteral("DELETE FROM Term2"));
+        f_.Add(Pair("House", "dum"));
+        WriteSource({
+            {"house", "dům", 1},
+            {"House", "Dům", 1},
+            {"HOUSE", "dum", 1},
+            {"house", "dům", 2},
+            {composed, "kavárna", 1},
+            {decomposed, "kavárna", 2},
+            {"cafe", "Kavárna", 1},
+        });
+
+        EXPECT_EQ(Import(c.steps), TSourceImportOutcome::Completed);
+
+        QStringList pairs = f_.StoredPairTexts();
+        for (QString &pair : pairs) pair = pair.section(QStringLiteral(" | "), 1, 2);
+        const QStringList imported = {"house | dům",           "House | Dům",
+                                      "HOUSE | dum",           "house | dům",
+                                      composed + " | kavárna", decomposed + " | kavárna",
+                                      "cafe | Kavárna"};
+        EXPECT_THAT(pairs, testing::UnorderedElementsAreArray(c.keptPairs + imported));
+        for (const char *text : {"house", "House", "HOUSE", "cafe"}) {
+            EXPECT_THAT(f_.TermIds(TTermTable::Term1, text), testing::SizeIs(1)) << text;
+        }
+        EXPECT_THAT(f_.TermIds(TTermTable::Term1, composed), testing::SizeIs(1));
+        EXPECT_THAT(f_.TermIds(TTermTable::Term1, decomposed), testing::SizeIs(1));
+        for (const char *text : {"dům", "Dům", "dum", "kavárna", "Kavárna"}) {
+            EXPECT_THAT(f_.TermIds(TTermTable::Term2, text), testing::SizeIs(1)) << text;
+        }
+        EXPECT_EQ(f_.Number(QStringLiteral("SELECT count(*) FROM Term1")), 6);
+        QFile::remove(SourcePath());
+    }
+}
+
+TEST_F(SourceImporterTest, APhraseMetAgainKeepsOnlyTheKeywordsOfItsLastPair) {
+    struct Case {
+        const char *name;
+        TImportSteps steps;
+    };
+    for (const Case &c : std::initializer_list<Case>{
+             {"emptied tables", {}},
+             {"kept tables", NoClearingOrCompaction},
+         }) {
+        SCOPED_TRACE(c.name);
+        f_.dict.Execute(QStringLiteral("DELETE FROM Keyword1"));
+        f_.dict.Execute(QStringLiteral("DELETE FROM Translation"));
+        f_.dict.Execute(QStringLiteral("DELETE FROM Term1"));
+        f_.Add(Pair("take care", "starat se", "old"));
+        WriteSource({
+            {"take care", "dávat pozor", 1, {}, "first"},
+            {"take care", "pečovat", 1, {}, "last"},
+        });
+
+        EXPECT_EQ(Import(c.steps), TSourceImportOutcome::Completed);
+
+        const QList<qint64> ids = f_.TermIds(TTermTable::Term1, "take care");
+        ASSERT_THAT(ids, testing::SizeIs(1));
+        EXPECT_THAT(f_.KeywordsOf(TKeywordSide::Lang1, ids[0]), ElementsAre("care", "last"));
+        QFile::remove(SourcePath());
+    }
+}
+
+TEST_F(SourceImporterTest, TheTrigramIndexHoldsEveryTermTheImportLeaves) {
+    struct Case {
+        const char *name;
+        TImportSteps steps;
+        int stopAtRow;  // of the pair step; 0 never
+        bool fails;
+        qint64 pairs;
+    };
+    std::vector<TTestSourceRow> rows = NumberedRows(5);
+    rows.push_back({QString(300, QLatin1Char('x')), "dlouhé", 2});
+    for (const Case &c : std::initializer_list<Case>{
+             // Batches of two: rows 5 and 6 fail together, row 3 is the stopped batch's last.
+             {"completed", {}, 0, false, 5},
+             {"stopped", {}, 3, false, 3},
+             {"failed", Steps(false, false, false, true, false), 0, true, 4},
+         }) {
+        SCOPED_TRACE(c.name);
+        f_.dict.Execute(QStringLiteral("DELETE FROM Translation"));
+        f_.dict.Execute(QStringLiteral("DELETE FROM Term1"));
+        f_.dict.Execute(QStringLiteral("DELETE FROM Term2"));
+        // The stopped and completed runs leave out the failing row.
+        WriteSource(c.fails ? rows : NumberedRows(5));
+        host_.log.clear();
+        host_.stopWhen = [this, &c] {
+            return c.stopAtRow > 0 &&
+                   host_.log.contains(QStringLiteral("Tabulka dvojic + klíče...")) &&
+                   progress_.RowsDone() == c.stopAtRow;
+        };
+
+        if (c.fails) {
+            EXPECT_THROW(Import(c.steps, 2), TDatabaseError);
+        } else {
+            Import(c.steps, 2);
+        }
+
+        EXPECT_EQ(Pairs(), c.pairs);
+        for (const char *table : {"Term1", "Term2"}) {
+            SCOPED_TRACE(table);
+            const QString name = QString::fromLatin1(table);
+            const qint64 terms = f_.Number(QStringLiteral("SELECT count(*) FROM %1").arg(name));
+            EXPECT_GT(terms, 0);
+            EXPECT_EQ(f_.Number(QStringLiteral("SELECT count(*) FROM %1Trigram").arg(name)), terms);
+            EXPECT_EQ(f_.Number(QStringLiteral("SELECT count(*) FROM %1 AS T JOIN %1Trigram AS G "
+                                               "ON G.rowid = T.ID AND G.Term = FoldCase(T.Term)")
+                                    .arg(name)),
+                      terms);
+        }
+        EXPECT_EQ(f_.Number(QStringLiteral(
+                      "SELECT count(*) FROM Term1Trigram WHERE Term1Trigram MATCH '\"wor\"'")),
+                  f_.Number(QStringLiteral("SELECT count(*) FROM Term1 WHERE Term LIKE 'word%'")));
+        QFile::remove(SourcePath());
+    }
+}
+
 TEST(RemainingTime, ExtrapolatesTheRowsLeftFromTheElapsedTime) {
     struct Case {
         qint64 rowCount;
