@@ -36,6 +36,9 @@ TSourceImportOutcome TSourceImporter::Run(const TImportSteps &steps) {
         // This connection is the only writer from here on: a text not yet met has no term.
         importTerms_.StartWithEmptyTables();
         LogDone();
+    } else if (TablesAreEmpty()) {
+        // A new dictionary is the same case.
+        importTerms_.StartWithEmptyTables();
     }
     if (steps.terms1 && (stopped() || !ImportTerms(*source, TTermTable::Term1))) {
         return TSourceImportOutcome::Stopped;
@@ -78,6 +81,14 @@ void TSourceImporter::ClearTables() {
         connection_.Execute(QString::fromLatin1(sql));
     }
     transaction.Commit();
+}
+
+bool TSourceImporter::TablesAreEmpty() {
+    return connection_
+        .QueryValue(QStringLiteral(
+            "SELECT NOT EXISTS (SELECT 1 FROM Term1) AND NOT EXISTS (SELECT 1 FROM Term2) "
+            "AND NOT EXISTS (SELECT 1 FROM Keyword1) AND NOT EXISTS (SELECT 1 FROM Keyword2)"))
+        .toBool();
 }
 
 void TSourceImporter::CompactDictionary() {

@@ -51,6 +51,7 @@ public:
 private:
     void OpenDictionary();
     void ClearTables();
+    bool TablesAreEmpty();
     void CompactDictionary();
     // False when stopped before the last row.
     bool ImportTerms(TImportSource &source, TTermTable table);

@@ -280,12 +280,16 @@ TEST_F(SourceImporterTest, TermsDifferingInCaseOrAccentsOrFormStayApart) {
     for (const Case &c : std::initializer_list<Case>{
              {"emptied tables", {}, {}},
              {"kept tables", NoClearingOrCompaction, {"House | dum"}},
+             {"new dictionary", NoClearingOrCompaction, {}},
          }) {
         SCOPED_TRACE(c.name);
         f_.dict.Execute(QStringLiteral("DELETE FROM Translation"));
         f_.dict.Execute(QStringLiteral("DELETE FROM Term1"));
         f_.dict.Execute(QStringLiteral("DELETE FROM Term2"));
-        f_.Add(Pair("House", "dum"));
+        for (const QString &pair : c.keptPairs) {
+            f_.Add(Pair(pair.section(QStringLiteral(" | "), 0, 0),
+                        pair.section(QStringLiteral(" | "), 1, 1)));
+        }
         WriteSource({
             {"house", "dům", 1},
             {"House", "Dům", 1},
