@@ -6,13 +6,22 @@ qint64 TImportTerms::Find(TTermTable table, const QString &text) const {
     return tables_[Index(table)].ids.value(text, 0);
 }
 
+void TImportTerms::Store(TTable &terms, const QString &text, qint64 id) const {
+    if (terms.ids.size() < capacity_) {
+        terms.ids.insert(text, id);
+    } else {
+        // A text forgotten may have a row: from now on the database is asked.
+        terms.everyRow = false;
+    }
+}
+
 void TImportTerms::Remember(TTermTable table, const QString &text, qint64 id) {
-    tables_[Index(table)].ids.insert(text, id);
+    Store(tables_[Index(table)], text, id);
 }
 
 void TImportTerms::RememberInserted(TTermTable table, const QString &text, qint64 id) {
     TTable &terms = tables_[Index(table)];
-    terms.ids.insert(text, id);
+    Store(terms, text, id);
     if (terms.firstUnindexed == 0) terms.firstUnindexed = id;
 }
 

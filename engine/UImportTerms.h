@@ -13,6 +13,12 @@
 // drops this object.
 class TImportTerms {
 public:
+    // Past this many texts a table's terms are no longer remembered and its texts are looked
+    // up in the database again: memory stays bounded on the largest sources.
+    static constexpr qsizetype DefaultCapacity = 1'000'000;
+
+    explicit TImportTerms(qsizetype capacity = DefaultCapacity) : capacity_(capacity) {}
+
     // The ID remembered for exactly this text (case counts, as in the database's answer); 0
     // when none is.
     qint64 Find(TTermTable table, const QString &text) const;
@@ -46,6 +52,8 @@ private:
         qint64 firstUnindexed = 0;
     };
     static int Index(TTermTable table) { return table == TTermTable::Term1 ? 0 : 1; }
+    void Store(TTable &terms, const QString &text, qint64 id) const;
 
+    qsizetype capacity_;
     TTable tables_[2];
 };
