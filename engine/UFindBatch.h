@@ -19,7 +19,7 @@ public:
     void Flush();
 
 private:
-    static constexpr size_t MaxRun = 64;
+    static constexpr size_t MaxRun = 256;
     static constexpr qint64 MaxWaitMs = 30;
 
     TLookupSink &sink_;
