@@ -185,7 +185,6 @@ void TResultTreeModel::AddTranslationChildren(const QModelIndex &index,
                                               const TTranslationRows &rows) {
     TNode *parent = NodeOf(index);
     if (parent == nullptr) return;
-    const int side = parent->record.side;
     const int level = LevelOf(*parent) + 1;
     const TSmallSet selected = settings_.selectedDicts.load();
 
@@ -196,18 +195,11 @@ void TResultTreeModel::AddTranslationChildren(const QModelIndex &index,
     };
     std::vector<TChild> children;
     for (const TTranslationRow &row : rows) {
-        if (!TermFilter::IsFieldSelected(selected, row.subjectField)) continue;
+        if (!TermFilter::IsFieldSelected(selected, row.child.subjectField)) continue;
         auto child = std::make_unique<TNode>();
-        TNodeRecord &record = child->record;
-        record.termId = row.otherTermId;
-        record.crossReference = row.crossReference;
-        record.side = static_cast<std::uint8_t>(row.crossReference ? side : 1 - side);
-        record.subjectField = row.subjectField;
-        record.translationId = row.id;
-        record.article = row.article;
-        record.comment = row.comment;
+        child->record = row.child;
         child->parent = parent;
-        QString text = DisplayText(record, row.otherText, level, false);
+        QString text = DisplayText(child->record, row.leadsTo, level, false);
         children.push_back({std::move(child), std::move(text)});
     }
     if (children.empty()) return;

@@ -21,13 +21,16 @@ TTranslationRows TTranslationReader::Read(qint64 termId, int side) {
         const qint64 referenceValue = cursor.Int(reference);
         if (TermFilter::IsForeignReference(side, referenceValue)) continue;
         TTranslationRow row;
-        row.id = static_cast<std::int32_t>(cursor.Int(id));
-        row.otherTermId = static_cast<std::int32_t>(cursor.Int(other));
-        row.crossReference = referenceValue > 0;
-        row.subjectField = static_cast<std::int32_t>(cursor.Int(profession));
-        row.article = cursor.Text(article);
-        row.comment = cursor.Text(comment);
-        row.otherText = cursor.Text(leadsTo);
+        TNodeRecord &child = row.child;
+        child.termId = static_cast<std::int32_t>(cursor.Int(other));
+        child.crossReference = referenceValue > 0;
+        // A cross-reference leads to a term of the same language.
+        child.side = static_cast<std::uint8_t>(child.crossReference ? side : 1 - side);
+        child.subjectField = static_cast<std::int32_t>(cursor.Int(profession));
+        child.translationId = static_cast<std::int32_t>(cursor.Int(id));
+        child.article = cursor.Text(article);
+        child.comment = cursor.Text(comment);
+        row.leadsTo = cursor.Text(leadsTo);
         rows.push_back(std::move(row));
     } while (cursor.Next());
     return rows;
@@ -35,6 +38,6 @@ TTranslationRows TTranslationReader::Read(qint64 termId, int side) {
 
 bool TTranslationReader::AnySelected(const TTranslationRows &rows, TSmallSet selectedDicts) {
     return std::any_of(rows.begin(), rows.end(), [selectedDicts](const TTranslationRow &row) {
-        return TermFilter::IsFieldSelected(selectedDicts, row.subjectField);
+        return TermFilter::IsFieldSelected(selectedDicts, row.child.subjectField);
     });
 }

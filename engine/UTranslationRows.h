@@ -1,23 +1,16 @@
 #pragma once
 #include <QString>
-#include <cstdint>
 #include <vector>
 
 #include "common/UUtility.h"
+#include "engine/UNodeRecord.h"
 #include "engine/UTableCursor.h"
 
-// One Translation row of a term, as a child node of the term shows it, with the text of the
+// One Translation row of a term: the record of the child node it makes, with the text of the
 // term the row leads to.
 struct TTranslationRow {
-    std::int32_t id = 0;
-    // The other column's value: a term of the other language, or of the same language on a
-    // cross-reference.
-    std::int32_t otherTermId = 0;
-    bool crossReference = false;
-    std::int32_t subjectField = 0;
-    QString article;
-    QString comment;
-    QString otherText;
+    TNodeRecord child;
+    QString leadsTo;
 };
 using TTranslationRows = std::vector<TTranslationRow>;
 

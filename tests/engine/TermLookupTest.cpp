@@ -203,13 +203,17 @@ TEST_F(TermLookupTest, EachFindCarriesItsOwnLanguagesRowsWithTheTextsTheyLeadTo)
     ASSERT_EQ(sink_.rows.size(), 1U);
     const TTranslationRows &rows = sink_.rows[0];
     ASSERT_EQ(rows.size(), 2U);
-    EXPECT_EQ(rows[0].otherText, U("dům"));
-    EXPECT_FALSE(rows[0].crossReference);
-    EXPECT_EQ(rows[0].subjectField, 3);
-    EXPECT_EQ(rows[0].article, U("to"));
-    EXPECT_EQ(rows[0].comment, U("budova"));
-    EXPECT_EQ(rows[1].otherText, U("home"));
-    EXPECT_TRUE(rows[1].crossReference);
+    EXPECT_EQ(rows[0].leadsTo, U("dům"));
+    EXPECT_EQ(rows[0].child.termId, dum);
+    EXPECT_EQ(rows[0].child.side, 1);
+    EXPECT_FALSE(rows[0].child.crossReference);
+    EXPECT_EQ(rows[0].child.subjectField, 3);
+    EXPECT_EQ(rows[0].child.article, U("to"));
+    EXPECT_EQ(rows[0].child.comment, U("budova"));
+    EXPECT_EQ(rows[1].leadsTo, U("home"));
+    EXPECT_EQ(rows[1].child.termId, home);
+    EXPECT_EQ(rows[1].child.side, 0);
+    EXPECT_TRUE(rows[1].child.crossReference);
 }
 
 TEST_F(TermLookupTest, TooManyEqualSpellingsEndTheLookupWithAnError) {
