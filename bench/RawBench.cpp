@@ -40,74 +40,112 @@ void RangeQuery(benchmark::State &state, const QString &path, const QString &pre
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-// What the standard lookup does, done the plainest way: the range, the subject-field seek of
-// every term and the children of every term that passes, with each child's text.
+// What a lookup does for each term it finds, done the plainest way: the subject-field seek,
+// then the children with each child's text.
+class TPlainTree {
+public:
+    explicit TPlainTree(TConnection &connection)
+        : filter_(connection.Handle(),
+                  QStringLiteral("SELECT Reference, Profession FROM Translation WHERE Term1 = ?1")),
+          children_(connection.Handle(),
+                    QStringLiteral("SELECT ID, Reference, Term2, Profession, Article2, Comment "
+                                   "FROM Translation WHERE Term1 = ?1")),
+          text1_(connection.Handle(), QStringLiteral("SELECT Term FROM Term1 WHERE ID = ?1")),
+          text2_(connection.Handle(), QStringLiteral("SELECT Term FROM Term2 WHERE ID = ?1")) {}
+
+    void Start() { terms_ = nodes_ = 0; }
+    // The term's node and its children, when it has a pair of its own language.
+    void AddTerm(qint64 id) {
+        filter_.Reset();
+        filter_.Bind(1, id);
+        bool passes = false;
+        while (!passes && filter_.Step()) passes = filter_.Int(0) != 2;
+        if (!passes) return;
+        ++terms_;
+        children_.Reset();
+        children_.Bind(1, id);
+        while (children_.Step()) {
+            const qint64 reference = children_.Int(1);
+            if (reference == 2) continue;
+            TStatement &text = reference == 0 ? text2_ : text1_;
+            text.Reset();
+            text.Bind(1, children_.Int(2));
+            if (text.Step()) benchmark::DoNotOptimize(text.Text(0));
+            benchmark::DoNotOptimize(children_.Int(3));
+            benchmark::DoNotOptimize(children_.Text(4));
+            benchmark::DoNotOptimize(children_.Text(5));
+            ++nodes_;
+        }
+    }
+    void Count(benchmark::State &state) const {
+        state.counters["terms"] = static_cast<double>(terms_);
+        state.counters["nodes"] = static_cast<double>(terms_ + nodes_);
+    }
+
+private:
+    TStatement filter_;
+    TStatement children_;
+    TStatement text1_;
+    TStatement text2_;
+    qint64 terms_ = 0;
+    qint64 nodes_ = 0;
+};
+
+// What the standard lookup does, done the plainest way: the range, then every term's node.
 void PlainLookup(benchmark::State &state, const QString &path, const QString &prefix) {
     TConnection connection;
     OpenReadOnly(connection, path);
     TStatement range(
         connection.Handle(),
         QStringLiteral("SELECT Term, ID FROM Term1 WHERE (Term >= ?1) AND (Term <= ?2)"));
-    TStatement filter(
-        connection.Handle(),
-        QStringLiteral("SELECT Reference, Profession FROM Translation WHERE Term1 = ?1"));
-    TStatement children(connection.Handle(),
-                        QStringLiteral("SELECT ID, Reference, Term2, Profession, Article2, Comment "
-                                       "FROM Translation WHERE Term1 = ?1"));
-    TStatement text1(connection.Handle(), QStringLiteral("SELECT Term FROM Term1 WHERE ID = ?1"));
-    TStatement text2(connection.Handle(), QStringLiteral("SELECT Term FROM Term2 WHERE ID = ?1"));
-    qint64 terms = 0;
-    qint64 nodes = 0;
+    TPlainTree tree(connection);
     for (auto _ : state) {
-        terms = nodes = 0;
+        tree.Start();
         range.Reset();
         range.Bind(1, prefix);
         range.Bind(2, prefix + Ya);
         while (range.Step()) {
-            const qint64 id = range.Int(1);
-            filter.Reset();
-            filter.Bind(1, id);
-            bool passes = false;
-            while (!passes && filter.Step()) passes = filter.Int(0) != 2;
-            if (!passes) continue;
             benchmark::DoNotOptimize(range.Text(0));
-            ++terms;
-            children.Reset();
-            children.Bind(1, id);
-            while (children.Step()) {
-                const qint64 reference = children.Int(1);
-                if (reference == 2) continue;
-                TStatement &text = reference == 0 ? text2 : text1;
-                text.Reset();
-                text.Bind(1, children.Int(2));
-                if (text.Step()) benchmark::DoNotOptimize(text.Text(0));
-                benchmark::DoNotOptimize(children.Int(3));
-                benchmark::DoNotOptimize(children.Text(4));
-                benchmark::DoNotOptimize(children.Text(5));
-                ++nodes;
-            }
+            tree.AddTerm(range.Int(1));
         }
     }
-    state.counters["terms"] = static_cast<double>(terms);
-    state.counters["nodes"] = static_cast<double>(terms + nodes);
+    tree.Count(state);
 }
+
+// The scan of the term table for every "+" piece of a pattern, unordered.
+class TLikeScan {
+public:
+    TLikeScan(TConnection &connection, const QString &pattern)
+        : pieces_(pattern.split(QLatin1Char('+'))), scan_(connection.Handle(), Sql(pieces_)) {}
+
+    TStatement &Start() {
+        scan_.Reset();
+        for (int i = 0; i < pieces_.size(); ++i) {
+            scan_.Bind(i + 1, QLatin1Char('%') + pieces_[i] + QLatin1Char('%'));
+        }
+        return scan_;
+    }
+
+private:
+    static QString Sql(const QStringList &pieces) {
+        QString sql = QStringLiteral("SELECT Term, ID FROM Term1 WHERE ");
+        for (int i = 0; i < pieces.size(); ++i) {
+            if (i > 0) sql += QStringLiteral(" AND ");
+            sql += QStringLiteral("Term LIKE ?%1").arg(i + 1);
+        }
+        return sql;
+    }
+
+    QStringList pieces_;
+    TStatement scan_;
+};
 
 void LikeScan(benchmark::State &state, const QString &path, const QString &pattern) {
     TConnection connection;
-    OpenReadOnly(connection, path);
-    const QStringList pieces = pattern.split(QLatin1Char('+'));
-    QString sql = QStringLiteral("SELECT Term, ID FROM Term1 WHERE ");
-    for (int i = 0; i < pieces.size(); ++i) {
-        if (i > 0) sql += QStringLiteral(" AND ");
-        sql += QStringLiteral("Term LIKE ?%1").arg(i + 1);
-    }
-    TStatement scan(connection.Handle(), sql);
+    TLikeScan like(OpenReadOnly(connection, path), pattern);
     qint64 rows = 0;
     for (auto _ : state) {
-        scan.Reset();
-        for (int i = 0; i < pieces.size(); ++i) {
-            scan.Bind(i + 1, QLatin1Char('%') + pieces[i] + QLatin1Char('%'));
-        }
+        TStatement &scan = like.Start();
         rows = 0;
         while (scan.Step()) {
             benchmark::DoNotOptimize(scan.Text(0));
@@ -117,24 +155,55 @@ void LikeScan(benchmark::State &state, const QString &path, const QString &patte
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+// The pattern lookup's tree the plainest way: the scan, then every term's node.
+void PlainPattern(benchmark::State &state, const QString &path, const QString &pattern) {
+    TConnection connection;
+    TLikeScan like(OpenReadOnly(connection, path), pattern);
+    TPlainTree tree(connection);
+    for (auto _ : state) {
+        tree.Start();
+        TStatement &scan = like.Start();
+        while (scan.Step()) {
+            benchmark::DoNotOptimize(scan.Text(0));
+            tree.AddTerm(scan.Int(1));
+        }
+    }
+    tree.Count(state);
+}
+
+// The phrases of a word: the keyword join on the word's term.
+class TKeywordJoin {
+public:
+    TKeywordJoin(TConnection &connection, const QString &word)
+        : join_(connection.Handle(),
+                QStringLiteral("SELECT Keyword1.Term, Keyword1.Keyword FROM Keyword1 "
+                               "INNER JOIN Term1 ON Keyword1.Term = Term1.ID "
+                               "WHERE Keyword1.Keyword = ?1 ORDER BY Term1.Term")) {
+        TStatement find(connection.Handle(),
+                        QStringLiteral("SELECT ID, Term FROM Term1 WHERE Term = ?1"));
+        find.Bind(1, word);
+        while (keyword_ == 0 && find.Step()) {
+            if (find.Text(1) == word) keyword_ = find.Int(0);
+        }
+    }
+
+    TStatement &Start() {
+        join_.Reset();
+        join_.Bind(1, keyword_);
+        return join_;
+    }
+
+private:
+    TStatement join_;
+    qint64 keyword_ = 0;
+};
+
 void KeywordJoin(benchmark::State &state, const QString &path, const QString &word) {
     TConnection connection;
-    OpenReadOnly(connection, path);
-    TStatement find(connection.Handle(),
-                    QStringLiteral("SELECT ID, Term FROM Term1 WHERE Term = ?1"));
-    find.Bind(1, word);
-    qint64 keyword = 0;
-    while (keyword == 0 && find.Step()) {
-        if (find.Text(1) == word) keyword = find.Int(0);
-    }
-    TStatement join(connection.Handle(),
-                    QStringLiteral("SELECT Keyword1.Term, Keyword1.Keyword FROM Keyword1 "
-                                   "INNER JOIN Term1 ON Keyword1.Term = Term1.ID "
-                                   "WHERE Keyword1.Keyword = ?1 ORDER BY Term1.Term"));
+    TKeywordJoin keywords(OpenReadOnly(connection, path), word);
     qint64 rows = 0;
     for (auto _ : state) {
-        join.Reset();
-        join.Bind(1, keyword);
+        TStatement &join = keywords.Start();
         rows = 0;
         while (join.Step()) {
             benchmark::DoNotOptimize(join.Int(0));
@@ -142,6 +211,19 @@ void KeywordJoin(benchmark::State &state, const QString &path, const QString &wo
         }
     }
     state.counters["rows"] = static_cast<double>(rows);
+}
+
+// The phrase lookup's tree the plainest way: the join, then every phrase's node.
+void PlainPhrase(benchmark::State &state, const QString &path, const QString &word) {
+    TConnection connection;
+    TKeywordJoin keywords(OpenReadOnly(connection, path), word);
+    TPlainTree tree(connection);
+    for (auto _ : state) {
+        tree.Start();
+        TStatement &join = keywords.Start();
+        while (join.Step()) tree.AddTerm(join.Int(0));
+    }
+    tree.Count(state);
 }
 
 // Every row once, in the import's order, with the terms' IDs kept in memory.
@@ -217,10 +299,14 @@ void RegisterRawBenchmarks(const TBenchDictionary &dictionary) {
     for (const QString &pattern : dictionary.patterns) {
         Bench::Quick(Bench::Name("like", dictionary.label, pattern),
                      [=](benchmark::State &state) { LikeScan(state, path, pattern); });
+        Bench::Quick(Bench::Name("plain-pattern", dictionary.label, pattern),
+                     [=](benchmark::State &state) { PlainPattern(state, path, pattern); });
     }
     const QString word = dictionary.phraseWord;
     Bench::Quick(Bench::Name("join", dictionary.label, word),
                  [=](benchmark::State &state) { KeywordJoin(state, path, word); });
+    Bench::Quick(Bench::Name("plain-phrase", dictionary.label, word),
+                 [=](benchmark::State &state) { PlainPhrase(state, path, word); });
 }
 
 void RegisterBulkInsertBenchmark(const QString &label, const QString &sourcePath) {
