@@ -5,7 +5,10 @@
 
 #include "bench/TBenchNames.h"
 #include "engine/UDictionary.h"
+#include "engine/ULookupSettings.h"
 #include "engine/USearchWorker.h"
+#include "engine/UTermLookup.h"
+#include "settings/USettings.h"
 
 namespace {
 
@@ -89,6 +92,38 @@ void PhraseLookup(benchmark::State &state, const QString &path, const QString &w
     state.counters["rows"] = lookup.PhraseTree().rowCount();
 }
 
+// Takes the finds of a term lookup run on the calling thread and only counts them.
+class TCountingSink : public TTermLookupSink {
+public:
+    bool StopRequested() const override { return false; }
+    void HandOver(const std::vector<TFind> &finds) override { count += finds.size(); }
+    void Tint(const TTreeTint &) override {}
+    void SetEffectiveText(const QString &) override {}
+    void SetBusy(bool) override {}
+    void ReportError(const QString &) override {}
+    size_t count = 0;
+};
+
+// Both dictionaries are looked up from English, their first language.
+constexpr std::uint32_t EnglishLocale = 1033;
+
+// The term worker's body alone, on this thread, with no model: what a lookup costs before
+// threads and trees.
+void WorkerBody(benchmark::State &state, const QString &path, const QString &text) {
+    TConnection connection;
+    connection.Open(DatabaseUri(path, TOpenMode::ReadOnly));
+    TWorkerCursors cursors(connection);
+    const TSettings inForce;
+    TLookupSettings settings(inForce);
+    TCountingSink sink;
+    for (auto _ : state) {
+        sink.count = 0;
+        TTermLookup(cursors, settings, sink)
+            .Execute({text, 0, SearchKindBeginning, WordRootOff}, EnglishLocale);
+    }
+    state.counters["terms"] = static_cast<double>(sink.count);
+}
+
 void RegisterTimed(const std::string &name, Bench::TBody body) {
     benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State &state) { body(state); })
         ->Unit(benchmark::kMillisecond)
@@ -103,6 +138,8 @@ void RegisterTimed(const std::string &name, Bench::TBody body) {
 void RegisterLookupBenchmarks(const TBenchDictionary &dictionary) {
     const QString path = dictionary.path;
     for (const QString &prefix : dictionary.prefixes) {
+        Bench::Quick(Bench::Name("body", dictionary.label, prefix),
+                     [=](benchmark::State &state) { WorkerBody(state, path, prefix); });
         RegisterTimed(Bench::Name("lookup", dictionary.label, prefix),
                       [=](benchmark::State &state) { Lookup(state, path, prefix, 1); });
     }

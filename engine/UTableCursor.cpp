@@ -18,27 +18,21 @@ QString SeekStatement(TTableIndex index) {
                 "SELECT ID, Term, Gender FROM Term2 INDEXED BY Term2_Term WHERE Term = ?1 "
                 "ORDER BY Term, ID");
         // With the text of the term each row leads to: of the other language, or of the same
-        // one on a cross-reference of this language.
+        // one on a cross-reference of this language. Subqueries, so only that one term is read.
         case TTableIndex::TranslationTerm1:
             return QStringLiteral(
-                "SELECT Translation.*, "
-                "CASE WHEN Translation.Reference = 0 THEN Other.Term ELSE Own.Term END AS LeadsTo "
-                "FROM Translation INDEXED BY Translation_Term1 "
-                "LEFT JOIN Term2 AS Other "
-                "ON Translation.Reference = 0 AND Other.ID = Translation.Term2 "
-                "LEFT JOIN Term1 AS Own ON Translation.Reference = 1 AND Own.ID = "
-                "Translation.Term2 "
-                "WHERE Translation.Term1 = ?1 ORDER BY Translation.Term1, Translation.ID");
+                "SELECT ID, Reference, Term1, Term2, Comment, Profession, Article1, Article2, "
+                "CASE Reference WHEN 0 THEN (SELECT Term FROM Term2 WHERE ID = Translation.Term2) "
+                "WHEN 1 THEN (SELECT Term FROM Term1 WHERE ID = Translation.Term2) END AS LeadsTo "
+                "FROM Translation INDEXED BY Translation_Term1 WHERE Term1 = ?1 "
+                "ORDER BY Term1, ID");
         case TTableIndex::TranslationTerm2:
             return QStringLiteral(
-                "SELECT Translation.*, "
-                "CASE WHEN Translation.Reference = 0 THEN Other.Term ELSE Own.Term END AS LeadsTo "
-                "FROM Translation INDEXED BY Translation_Term2 "
-                "LEFT JOIN Term1 AS Other "
-                "ON Translation.Reference = 0 AND Other.ID = Translation.Term1 "
-                "LEFT JOIN Term2 AS Own ON Translation.Reference = 2 AND Own.ID = "
-                "Translation.Term1 "
-                "WHERE Translation.Term2 = ?1 ORDER BY Translation.Term2, Translation.ID");
+                "SELECT ID, Reference, Term1, Term2, Comment, Profession, Article1, Article2, "
+                "CASE Reference WHEN 0 THEN (SELECT Term FROM Term1 WHERE ID = Translation.Term1) "
+                "WHEN 2 THEN (SELECT Term FROM Term2 WHERE ID = Translation.Term1) END AS LeadsTo "
+                "FROM Translation INDEXED BY Translation_Term2 WHERE Term2 = ?1 "
+                "ORDER BY Term2, ID");
         case TTableIndex::Keyword1PrimaryKey:
             return QStringLiteral(
                 "SELECT Keyword, Term FROM Keyword1 WHERE Keyword = ?1 ORDER BY Keyword, Term");

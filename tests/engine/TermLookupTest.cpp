@@ -214,6 +214,18 @@ TEST_F(TermLookupTest, EachFindCarriesItsOwnLanguagesRowsWithTheTextsTheyLeadTo)
     EXPECT_EQ(rows[1].child.termId, home);
     EXPECT_EQ(rows[1].child.side, 0);
     EXPECT_TRUE(rows[1].child.crossReference);
+
+    // From the second language the last row is a cross-reference of its own: its first
+    // column holds a second-language ID, here dům's own.
+    sink_ = {};
+    ASSERT_THAT(Lookup(U("dům"), SearchKindBeginning, WordRootOff, 1), ElementsAre(U("dům")));
+    const TTranslationRows &back = sink_.rows.at(0);
+    ASSERT_EQ(back.size(), 2U);
+    EXPECT_EQ(back[0].leadsTo, U("house"));
+    EXPECT_EQ(back[0].child.side, 0);
+    EXPECT_EQ(back[1].leadsTo, U("dům"));
+    EXPECT_EQ(back[1].child.side, 1);
+    EXPECT_TRUE(back[1].child.crossReference);
 }
 
 TEST_F(TermLookupTest, TooManyEqualSpellingsEndTheLookupWithAnError) {
