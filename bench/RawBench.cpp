@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <functional>
 
 #include "bench/TBenchNames.h"
 #include "engine/UDatabase.h"
@@ -91,25 +92,35 @@ private:
     qint64 nodes_ = 0;
 };
 
-// What the standard lookup does, done the plainest way: the range, then every term's node.
-void PlainLookup(benchmark::State &state, const QString &path, const QString &prefix) {
-    TConnection connection;
-    OpenReadOnly(connection, path);
-    TStatement range(
-        connection.Handle(),
-        QStringLiteral("SELECT Term, ID FROM Term1 WHERE (Term >= ?1) AND (Term <= ?2)"));
+// Adds a node for every term the statement from start() returns: its ID in idColumn, its text,
+// read as a lookup reads it, in textColumn (none when -1).
+void BuildPlainTree(benchmark::State &state, TConnection &connection,
+                    const std::function<TStatement &()> &start, int idColumn, int textColumn) {
     TPlainTree tree(connection);
     for (auto _ : state) {
         tree.Start();
-        range.Reset();
-        range.Bind(1, prefix);
-        range.Bind(2, prefix + Ya);
-        while (range.Step()) {
-            benchmark::DoNotOptimize(range.Text(0));
-            tree.AddTerm(range.Int(1));
+        TStatement &rows = start();
+        while (rows.Step()) {
+            if (textColumn >= 0) benchmark::DoNotOptimize(rows.Text(textColumn));
+            tree.AddTerm(rows.Int(idColumn));
         }
     }
     tree.Count(state);
+}
+
+// What the standard lookup does, done the plainest way: the range, then every term's node.
+void PlainLookup(benchmark::State &state, const QString &path, const QString &prefix) {
+    TConnection connection;
+    TStatement range(
+        OpenReadOnly(connection, path).Handle(),
+        QStringLiteral("SELECT Term, ID FROM Term1 WHERE (Term >= ?1) AND (Term <= ?2)"));
+    const auto start = [&]() -> TStatement & {
+        range.Reset();
+        range.Bind(1, prefix);
+        range.Bind(2, prefix + Ya);
+        return range;
+    };
+    BuildPlainTree(state, connection, start, 1, 0);
 }
 
 // The scan of the term table for every "+" piece of a pattern, unordered.
@@ -159,16 +170,8 @@ void LikeScan(benchmark::State &state, const QString &path, const QString &patte
 void PlainPattern(benchmark::State &state, const QString &path, const QString &pattern) {
     TConnection connection;
     TLikeScan like(OpenReadOnly(connection, path), pattern);
-    TPlainTree tree(connection);
-    for (auto _ : state) {
-        tree.Start();
-        TStatement &scan = like.Start();
-        while (scan.Step()) {
-            benchmark::DoNotOptimize(scan.Text(0));
-            tree.AddTerm(scan.Int(1));
-        }
-    }
-    tree.Count(state);
+    BuildPlainTree(
+        state, connection, [&]() -> TStatement & { return like.Start(); }, 1, 0);
 }
 
 // The phrases of a word: the keyword join on the word's term.
@@ -217,13 +220,8 @@ void KeywordJoin(benchmark::State &state, const QString &path, const QString &wo
 void PlainPhrase(benchmark::State &state, const QString &path, const QString &word) {
     TConnection connection;
     TKeywordJoin keywords(OpenReadOnly(connection, path), word);
-    TPlainTree tree(connection);
-    for (auto _ : state) {
-        tree.Start();
-        TStatement &join = keywords.Start();
-        while (join.Step()) tree.AddTerm(join.Int(0));
-    }
-    tree.Count(state);
+    BuildPlainTree(
+        state, connection, [&]() -> TStatement & { return keywords.Start(); }, 0, -1);
 }
 
 // Every row once, in the import's order, with the terms' IDs kept in memory.
