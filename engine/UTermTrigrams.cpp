@@ -55,7 +55,8 @@ void AddTerm(TConnection &connection, TTermTable table, qint64 id, const QString
 
 void AddTermsFrom(TConnection &connection, TTermTable table, qint64 firstId) {
     if (!HasIndex(connection, table)) return;
-    // In rowid order, like Refill.
+    // In rowid order: FTS5 writes its pending rows out whenever a rowid goes down, and without
+    // the ORDER BY SQLite reads the smaller term index, in text order.
     TStatement &insert = connection.Prepare(
         table == TTermTable::Term1
             ? QStringLiteral("INSERT INTO Term1Trigram (rowid, Term) SELECT ID, FoldCase(Term) "
@@ -94,19 +95,11 @@ std::optional<QString> MatchExpression(const QStringList &likePatterns) {
 }
 
 void Refill(TConnection &connection) {
-    // In rowid order: FTS5 writes its pending rows out whenever a rowid goes down, and without
-    // the ORDER BY SQLite reads the smaller term index, in text order.
-    if (HasIndex(connection, TTermTable::Term1)) {
-        connection.Execute(QStringLiteral("DELETE FROM Term1Trigram"));
-        connection.Execute(QStringLiteral(
-            "INSERT INTO Term1Trigram (rowid, Term) SELECT ID, FoldCase(Term) FROM Term1 "
-            "ORDER BY ID"));
-    }
-    if (HasIndex(connection, TTermTable::Term2)) {
-        connection.Execute(QStringLiteral("DELETE FROM Term2Trigram"));
-        connection.Execute(QStringLiteral(
-            "INSERT INTO Term2Trigram (rowid, Term) SELECT ID, FoldCase(Term) FROM Term2 "
-            "ORDER BY ID"));
+    for (const TTermTable table : {TTermTable::Term1, TTermTable::Term2}) {
+        if (!HasIndex(connection, table)) continue;
+        connection.Execute(table == TTermTable::Term1 ? QStringLiteral("DELETE FROM Term1Trigram")
+                                                      : QStringLiteral("DELETE FROM Term2Trigram"));
+        AddTermsFrom(connection, table, 0);
     }
 }
 
