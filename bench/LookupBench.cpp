@@ -96,7 +96,7 @@ void PhraseLookup(benchmark::State &state, const QString &path, const QString &w
 class TCountingSink : public TTermLookupSink {
 public:
     bool StopRequested() const override { return false; }
-    void HandOver(const std::vector<TFind> &finds) override { count += finds.size(); }
+    void HandOver(std::vector<TFind> finds) override { count += finds.size(); }
     void Tint(const TTreeTint &) override {}
     void SetEffectiveText(const QString &) override {}
     void SetBusy(bool) override {}

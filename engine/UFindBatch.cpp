@@ -15,5 +15,5 @@ void TFindBatch::Flush() {
     std::vector<TFind> run;
     run.swap(finds_);
     handedOver_ = true;
-    sink_.HandOver(run);
+    sink_.HandOver(std::move(run));
 }

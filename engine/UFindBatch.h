@@ -4,8 +4,8 @@
 
 #include "engine/ULookupSink.h"
 
-// Hands finds to the main thread in bounded runs, in order. A hand-over is a round trip to the
-// main thread, so finds read quickly travel together; a run also goes once its first find has
+// Hands finds to the main thread in bounded runs, in order. Each hand-over wakes the main
+// thread, so finds read quickly travel together; a run also goes once its first find has
 // waited a moment, so slow lookups still show each find soon. The very first find goes alone,
 // at once: it is what the user waits for. One batch serves one run of a lookup.
 class TFindBatch {
@@ -15,7 +15,7 @@ public:
     void Add(TFind find);
     // Hands over a run whose first find has waited long enough; call between rows.
     void Poll();
-    // Hands over what is waiting. The run is gone afterwards, also when the hand-over throws.
+    // Hands over what is waiting.
     void Flush();
 
 private:

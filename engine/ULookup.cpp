@@ -19,8 +19,10 @@ public:
     TWorkerSink(TLookup &lookup, TSearchWorker &worker, TSynchro synchro)
         : lookup_(lookup), worker_(worker), synchro_(std::move(synchro)) {}
     bool StopRequested() const override { return worker_.StopRequested(); }
-    void HandOver(const std::vector<TFind> &finds) override {
-        worker_.HandOver([this, &finds] { synchro_(finds); });
+    // The hand-over runs after the body (and this sink) may be gone, so it holds its own copy
+    // of the handler.
+    void HandOver(std::vector<TFind> finds) override {
+        worker_.HandOver([synchro = synchro_, finds = std::move(finds)] { synchro(finds); });
     }
 
 protected:
@@ -70,6 +72,8 @@ TLookup::TLookup(TFData &data, const TLanguagePair &languages, TLookupSettings &
     connect(&termThread_, &TSearchWorker::started, this, &TLookup::TermThreadStart);
     connect(&termThread_, &TSearchWorker::updated, this, &TLookup::TermThreadUpdate);
     connect(&termThread_, &TSearchWorker::ended, this, &TLookup::TermThreadTerminate);
+    // The term worker's errors go to the log; the phrase worker's end its lookup silently.
+    connect(&termThread_, &TSearchWorker::handOverFailed, this, &TLookup::diagnosticLine);
     connect(&phraseThread_, &TSearchWorker::started, this, &TLookup::PhraseThreadStart);
     connect(&phraseThread_, &TSearchWorker::updated, this, &TLookup::PhraseThreadUpdate);
     connect(&phraseThread_, &TSearchWorker::ended, this, &TLookup::PhraseThreadTerminate);
@@ -111,8 +115,8 @@ bool TLookup::IsSearching() const {
 
 void TLookup::StartPhraseLookup(qint64 termId) {
     // Usually called inside a term hand-over, where waiting for the running phrase worker
-    // could process a StopSearch that waits for the term worker blocked in that very
-    // hand-over. So the new lookup starts when the running one has ended.
+    // would process events, and with them the term worker's later hand-overs, before this one
+    // has returned. So the new lookup starts when the running one has ended.
     if (phraseThread_.IsRunning()) {
         pendingPhraseTermId_ = termId;
         phraseThread_.Stop();

@@ -31,9 +31,9 @@ public:
 
     // True once a stop was requested; any thread.
     virtual bool StopRequested() const = 0;
-    // Hands finds to the main thread and returns when they have been added there, or at once
-    // when stopping. Throws what adding them threw.
-    virtual void HandOver(const std::vector<TFind> &finds) = 0;
+    // Hands finds to the main thread, which adds them in order, maybe after this returns.
+    // Does nothing when stopping.
+    virtual void HandOver(std::vector<TFind> finds) = 0;
 };
 
 // The term lookup's further requests to the main thread; none of them waits.

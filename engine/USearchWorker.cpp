@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <exception>
 #include <utility>
 
 #include "engine/USearchWorkerGroup.h"
@@ -79,63 +80,75 @@ void TSearchWorker::ThreadMain() {
 
 void TSearchWorker::BodyReturned() {
     { const std::lock_guard lock(runLock_); }
-    RunPosted();
+    RunQueued();
     updateTimer_.stop();
     running_ = false;
     group_.MemberEnded();
     emit ended();
 }
 
-void TSearchWorker::HandOver(const std::function<void()> &call) {
-    if (StopRequested()) return;
+void TSearchWorker::Stop() {
     {
+        // Under the lock, so that a hand-over waiting for room cannot miss it.
         const std::lock_guard lock(exchange_);
-        handOverCall_ = &call;
-        handOverError_ = nullptr;
+        stopRequested_ = true;
     }
-    QMetaObject::invokeMethod(this, "RunHandOver", Qt::BlockingQueuedConnection);
-    std::exception_ptr error;
-    {
-        const std::lock_guard lock(exchange_);
-        handOverCall_ = nullptr;
-        error = std::exchange(handOverError_, nullptr);
-    }
-    if (error) std::rethrow_exception(error);
+    handOverRoom_.notify_all();
 }
 
-void TSearchWorker::RunHandOver() {
-    RunPosted();
-    const std::function<void()> *call = nullptr;
-    {
-        const std::lock_guard lock(exchange_);
-        call = handOverCall_;
-    }
-    std::exception_ptr error;
-    try {
-        if (call != nullptr) (*call)();
-    } catch (...) {
-        error = std::current_exception();
-    }
-    // Publishes what the call wrote before the worker reads on.
-    const std::lock_guard lock(exchange_);
-    handOverError_ = error;
+void TSearchWorker::HandOver(std::function<void()> call) {
+    std::unique_lock lock(exchange_);
+    handOverRoom_.wait(lock, [this] {
+        return waitingHandOvers_ < MaxWaitingHandOvers || StopRequested();
+    });
+    if (StopRequested()) return;
+    ++waitingHandOvers_;
+    Queue(lock, {std::move(call), true});
 }
 
 void TSearchWorker::Post(std::function<void()> call) {
-    bool wake = false;
-    {
-        const std::lock_guard lock(exchange_);
-        wake = posted_.empty();
-        posted_.push_back(std::move(call));
-    }
-    if (wake) QMetaObject::invokeMethod(this, "RunPosted", Qt::QueuedConnection);
+    std::unique_lock lock(exchange_);
+    Queue(lock, {std::move(call), false});
 }
 
-void TSearchWorker::RunPosted() {
-    std::vector<std::function<void()>> calls;
+void TSearchWorker::Queue(std::unique_lock<std::mutex> &lock, TQueuedCall queued) {
+    const bool wake = queued_.empty();
+    queued_.push_back(std::move(queued));
+    lock.unlock();
+    if (!wake) return;
+    QMetaObject::invokeMethod(this, "RunQueued", Qt::QueuedConnection);
+    // The scheduler may wake the main thread on this core, behind this thread, where it would
+    // wait for this thread's time slice to end; yielding lets it add at once.
+    std::this_thread::yield();
+}
+
+void TSearchWorker::RunQueued() {
+    std::vector<TQueuedCall> calls;
     {
         const std::lock_guard lock(exchange_);
-        calls.swap(posted_);
+        calls.swap(queued_);
     }
-    for (const auto &call : calls) call();
+    for (const TQueuedCall &queued : calls) {
+        if (queued.handOver) {
+            RunHandOver(queued.call);
+        } else {
+            queued.call();
+        }
+    }
+}
+
+void TSearchWorker::RunHandOver(const std::function<void()> &call) {
+    if (!StopRequested()) {
+        try {
+            call();
+        } catch (const std::exception &error) {
+            Stop();
+            emit handOverFailed(QString::fromUtf8(error.what()));
+        }
+    }
+    {
+        const std::lock_guard lock(exchange_);
+        --waitingHandOvers_;
+    }
+    handOverRoom_.notify_one();
 }

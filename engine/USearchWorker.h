@@ -1,9 +1,9 @@
 #pragma once
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include <atomic>
 #include <condition_variable>
-#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -40,28 +40,41 @@ public:
 
     // Main thread. Starting a running worker does nothing.
     void Start();
-    void Stop() { stopRequested_ = true; }
+    // Any thread.
+    void Stop();
     // True from Start until the end has been announced. Main thread.
     bool IsRunning() const { return running_; }
     // Any thread.
     bool StopRequested() const { return stopRequested_.load(); }
 
-    // Body: runs call on the main thread and returns when it has returned; rethrows what it
-    // threw. Returns at once, doing nothing, when a stop was requested.
-    void HandOver(const std::function<void()> &call);
-    // Body: queues call for the main thread without waiting. Queued calls run in order,
-    // before any later hand-over and before the end is announced.
+    // Body: queues call, which adds finds, for the main thread and returns, so the body reads
+    // on while the main thread adds; it waits only while MaxWaitingHandOvers hand-overs have
+    // not run yet. Hand-overs that have not begun when a stop is requested are dropped, and a
+    // hand-over that throws stops the worker and is announced by handOverFailed. Does nothing
+    // when a stop was requested.
+    void HandOver(std::function<void()> call);
+    // Body: queues call for the main thread; it runs also after a stop.
     void Post(std::function<void()> call);
 
 signals:
     void started();
     void updated();
     void ended();
+    void handOverFailed(const QString &message);
 
 private:
+    struct TQueuedCall {
+        std::function<void()> call;
+        bool handOver = false;
+    };
+    // A hand-over's finds wait in memory; a few runs ahead keep both threads busy.
+    static constexpr int MaxWaitingHandOvers = 2;
+
+    // Takes the held exchange lock and releases it.
+    void Queue(std::unique_lock<std::mutex> &lock, TQueuedCall queued);
+    void RunHandOver(const std::function<void()> &call);
     // Invoked by name from the worker thread: no functor object crosses the threads.
-    Q_INVOKABLE void RunHandOver();
-    Q_INVOKABLE void RunPosted();
+    Q_INVOKABLE void RunQueued();
     Q_INVOKABLE void BodyReturned();
     void ThreadMain();
 
@@ -78,7 +91,7 @@ private:
     bool quit_ = false;
 
     std::mutex exchange_;
-    const std::function<void()> *handOverCall_ = nullptr;
-    std::exception_ptr handOverError_;
-    std::vector<std::function<void()>> posted_;
+    std::condition_variable handOverRoom_;
+    std::vector<TQueuedCall> queued_;
+    int waitingHandOvers_ = 0;
 };

@@ -40,11 +40,7 @@ void TTermLookup::Execute(const TSearchSnapshot &snapshot, std::uint32_t localeI
         error = QString::fromUtf8(failure.what());
     }
     // Terms that left the pending group before the error still reach the tree.
-    try {
-        batch_.Flush();
-    } catch (const std::exception &failure) {
-        if (error.isEmpty()) error = QString::fromUtf8(failure.what());
-    }
+    batch_.Flush();
     cursors_.connection.ResetStatements();
     if (!error.isEmpty()) sink_.ReportError(error);
 }

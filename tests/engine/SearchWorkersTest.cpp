@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
 
@@ -85,20 +88,52 @@ TEST_F(SearchWorkerTest, PostedCallsRunInOrderBeforeTheEnd) {
     for (int i = 0; i < 200; ++i) EXPECT_EQ(received[static_cast<size_t>(i)], i);
 }
 
-TEST_F(SearchWorkerTest, AnErrorOnTheMainThreadReachesTheBodyAndAnEscapingOneIsDropped) {
-    QString caught;
+TEST_F(SearchWorkerTest, TheBodyReadsOnWhileTheMainThreadAddsButOnlyAFewHandOversAhead) {
+    std::promise<void> readOn;
+    std::future<void> hasReadOn = readOn.get_future();
+    bool mainThreadSawTheBodyReadOn = false;
+    std::atomic<int> handedOver = 0;
+    int added = 0;
+    int mostAhead = 0;
     first_.SetBody([&] {
-        try {
-            first_.HandOver([] { throw TDatabaseError(1, U("disk I/O error")); });
-        } catch (const TDatabaseError &error) {
-            caught = error.Message();
+        first_.HandOver([&] {
+            mainThreadSawTheBodyReadOn =
+                hasReadOn.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        });
+        readOn.set_value();
+        for (int i = 0; i < 100; ++i) {
+            ++handedOver;
+            first_.HandOver([&] {
+                ++added;
+                mostAhead = std::max(mostAhead, handedOver.load() - added);
+            });
         }
+    });
+    first_.Start();
+    WaitUntilIdle(group_);
+    EXPECT_TRUE(mainThreadSawTheBodyReadOn);
+    EXPECT_EQ(added, 100);
+    // The one being added, one waiting, and one the body holds while it waits for room.
+    EXPECT_LE(mostAhead, 2);
+}
+
+TEST_F(SearchWorkerTest, AFailedHandOverStopsTheWorkerDropsTheRestAndIsAnnounced) {
+    int addedAfterTheFailure = 0;
+    bool sawStop = false;
+    first_.SetBody([&] {
+        first_.HandOver([] { throw TDatabaseError(1, U("disk I/O error")); });
+        while (!first_.StopRequested()) first_.HandOver([&] { ++addedAfterTheFailure; });
+        sawStop = true;
         throw std::runtime_error("leaves the body");
     });
+    QSignalSpy failed(&first_, &TSearchWorker::handOverFailed);
     QSignalSpy ended(&first_, &TSearchWorker::ended);
     first_.Start();
     WaitUntilIdle(group_);
-    EXPECT_EQ(caught, U("disk I/O error"));
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed[0][0].toString(), U("disk I/O error"));
+    EXPECT_EQ(addedAfterTheFailure, 0);
+    EXPECT_TRUE(sawStop);
     EXPECT_EQ(ended.count(), 1);
 }
 

@@ -15,7 +15,7 @@ namespace {
 class TRecordingTermSink : public TTermLookupSink {
 public:
     bool StopRequested() const override { return stop; }
-    void HandOver(const std::vector<TFind> &finds) override {
+    void HandOver(std::vector<TFind> finds) override {
         for (const TFind &find : finds) {
             handedOver.push_back(find.id);
             rows.push_back(find.rows);
