@@ -52,19 +52,20 @@ void Lookup(benchmark::State &state, const QString &path, const QString &text, i
                          lastNs = clock.nsecsElapsed();
                          if (!parent.isValid() && firstNs < 0) firstNs = lastNs;
                      });
-    double firstMs = 0;
-    double lastMs = 0;
+    // Averaged over the iterations: a single lookup under a millisecond varies too much.
+    double firstMsSum = 0;
+    double lastMsSum = 0;
     for (auto _ : state) {
         firstNs = lastNs = -1;
         clock.start();
         open.engine.StartSearch(text);
         WaitForSearch(open.engine);
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
-        firstMs = static_cast<double>(firstNs) / 1e6;
-        lastMs = static_cast<double>(lastNs) / 1e6;
+        firstMsSum += static_cast<double>(firstNs) / 1e6;
+        lastMsSum += static_cast<double>(lastNs) / 1e6;
     }
-    state.counters["first_ms"] = firstMs;
-    state.counters["last_ms"] = lastMs;
+    state.counters["first_ms"] = benchmark::Counter(firstMsSum, benchmark::Counter::kAvgIterations);
+    state.counters["last_ms"] = benchmark::Counter(lastMsSum, benchmark::Counter::kAvgIterations);
     state.counters["terms"] = lookup.TermTree().rowCount();
     state.counters["phrases"] = lookup.PhraseTree().rowCount();
 }
