@@ -67,6 +67,7 @@ void TSearchWorker::ThreadMain() {
             if (quit_) return;
             runRequested_ = false;
         }
+        handedOverInRun_ = false;
         try {
             if (body_) body_();
         } catch (...) {
@@ -103,7 +104,14 @@ void TSearchWorker::HandOver(std::function<void()> call) {
     });
     if (StopRequested()) return;
     ++waitingHandOvers_;
+    const bool first = !handedOverInRun_;
+    handedOverInRun_ = true;
     Queue(lock, {std::move(call), true});
+    if (!first) return;
+    // The user waits for the first find. And the scheduler may wake the main thread on this
+    // core, where it would wait for this thread's time slice if this thread read on.
+    lock.lock();
+    handOverRoom_.wait(lock, [this] { return waitingHandOvers_ == 0 || StopRequested(); });
 }
 
 void TSearchWorker::Post(std::function<void()> call) {
@@ -115,11 +123,7 @@ void TSearchWorker::Queue(std::unique_lock<std::mutex> &lock, TQueuedCall queued
     const bool wake = queued_.empty();
     queued_.push_back(std::move(queued));
     lock.unlock();
-    if (!wake) return;
-    QMetaObject::invokeMethod(this, "RunQueued", Qt::QueuedConnection);
-    // The scheduler may wake the main thread on this core, behind this thread, where it would
-    // wait for this thread's time slice to end; yielding lets it add at once.
-    std::this_thread::yield();
+    if (wake) QMetaObject::invokeMethod(this, "RunQueued", Qt::QueuedConnection);
 }
 
 void TSearchWorker::RunQueued() {

@@ -48,10 +48,10 @@ public:
     bool StopRequested() const { return stopRequested_.load(); }
 
     // Body: queues call, which adds finds, for the main thread and returns, so the body reads
-    // on while the main thread adds; it waits only while MaxWaitingHandOvers hand-overs have
-    // not run yet. Hand-overs that have not begun when a stop is requested are dropped, and a
-    // hand-over that throws stops the worker and is announced by handOverFailed. Does nothing
-    // when a stop was requested.
+    // on while the main thread adds. It waits while MaxWaitingHandOvers hand-overs have not
+    // run yet, and the first hand-over of a run waits until it has run. Hand-overs that have
+    // not begun when a stop is requested are dropped, and a hand-over that throws stops the
+    // worker and is announced by handOverFailed. Does nothing when a stop was requested.
     void HandOver(std::function<void()> call);
     // Body: queues call for the main thread; it runs also after a stop.
     void Post(std::function<void()> call);
@@ -89,6 +89,8 @@ private:
     std::condition_variable runWake_;
     bool runRequested_ = false;
     bool quit_ = false;
+    // Worker thread only.
+    bool handedOverInRun_ = false;
 
     std::mutex exchange_;
     std::condition_variable handOverRoom_;

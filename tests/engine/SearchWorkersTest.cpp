@@ -88,7 +88,9 @@ TEST_F(SearchWorkerTest, PostedCallsRunInOrderBeforeTheEnd) {
     for (int i = 0; i < 200; ++i) EXPECT_EQ(received[static_cast<size_t>(i)], i);
 }
 
-TEST_F(SearchWorkerTest, TheBodyReadsOnWhileTheMainThreadAddsButOnlyAFewHandOversAhead) {
+TEST_F(SearchWorkerTest, AfterTheFirstHandOverTheBodyReadsOnButOnlyAFewHandOversAhead) {
+    bool firstAdded = false;
+    bool firstAddedWhenItReturned = false;
     std::promise<void> readOn;
     std::future<void> hasReadOn = readOn.get_future();
     bool mainThreadSawTheBodyReadOn = false;
@@ -96,6 +98,8 @@ TEST_F(SearchWorkerTest, TheBodyReadsOnWhileTheMainThreadAddsButOnlyAFewHandOver
     int added = 0;
     int mostAhead = 0;
     first_.SetBody([&] {
+        first_.HandOver([&] { firstAdded = true; });
+        firstAddedWhenItReturned = firstAdded;
         first_.HandOver([&] {
             mainThreadSawTheBodyReadOn =
                 hasReadOn.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
@@ -111,6 +115,7 @@ TEST_F(SearchWorkerTest, TheBodyReadsOnWhileTheMainThreadAddsButOnlyAFewHandOver
     });
     first_.Start();
     WaitUntilIdle(group_);
+    EXPECT_TRUE(firstAddedWhenItReturned);
     EXPECT_TRUE(mainThreadSawTheBodyReadOn);
     EXPECT_EQ(added, 100);
     // The one being added, one waiting, and one the body holds while it waits for room.
