@@ -100,8 +100,8 @@ void TLookup::StartSearch(const QString &text) {
 }
 
 void TLookup::StopSearch() {
-    // Waiting lets a hand-over under way complete; it may start the phrase worker, so the
-    // stop is repeated until nothing runs.
+    // Waiting runs the workers' queued calls; the end of a phrase lookup may start the next
+    // one, so the stop is repeated until nothing runs.
     ProcessEventsUntil([this] {
         pendingPhraseTermId_.reset();
         bothThread_.Stop();

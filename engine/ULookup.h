@@ -19,8 +19,9 @@
 
 // The lookup of the open dictionary: the search state, the two workers (term and phrase) and
 // the two result trees. A search runs the term lookup on the term worker; its first find
-// starts the phrase lookup on the phrase worker. Finds come to the main thread by synchronous
-// hand-overs and become top-level nodes. Main thread; only the bodies run on the workers.
+// starts the phrase lookup on the phrase worker. Finds come to the main thread in queued
+// hand-overs, added in order while the worker reads on, and become top-level nodes. Main
+// thread; only the bodies run on the workers.
 class TLookup : public QObject {
     Q_OBJECT
 public:

@@ -127,12 +127,15 @@ void TSearchWorker::Queue(std::unique_lock<std::mutex> &lock, TQueuedCall queued
 }
 
 void TSearchWorker::RunQueued() {
-    std::vector<TQueuedCall> calls;
-    {
-        const std::lock_guard lock(exchange_);
-        calls.swap(queued_);
-    }
-    for (const TQueuedCall &queued : calls) {
+    // One call at a time: a call that processes events then runs the later ones in order.
+    for (;;) {
+        TQueuedCall queued;
+        {
+            const std::lock_guard lock(exchange_);
+            if (queued_.empty()) return;
+            queued = std::move(queued_.front());
+            queued_.pop_front();
+        }
         if (queued.handOver) {
             RunHandOver(queued.call);
         } else {
@@ -148,6 +151,9 @@ void TSearchWorker::RunHandOver(const std::function<void()> &call) {
         } catch (const std::exception &error) {
             Stop();
             emit handOverFailed(QString::fromUtf8(error.what()));
+        } catch (...) {
+            Stop();
+            emit handOverFailed(QStringLiteral("Neznámá chyba."));
         }
     }
     {

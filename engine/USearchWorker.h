@@ -4,10 +4,10 @@
 #include <QTimer>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 class TSearchWorkerGroup;
 
@@ -94,6 +94,6 @@ private:
 
     std::mutex exchange_;
     std::condition_variable handOverRoom_;
-    std::vector<TQueuedCall> queued_;
+    std::deque<TQueuedCall> queued_;
     int waitingHandOvers_ = 0;
 };

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <thread>
+#include <vector>
 
 #include "engine/USearchWorker.h"
 #include "engine/USearchWorkerGroup.h"
@@ -59,19 +61,27 @@ TEST_F(SearchWorkerTest, GroupAnnouncementsFrameTheMembersOwn) {
     EXPECT_EQ(group_.RunningCount(), 0);
 }
 
-TEST_F(SearchWorkerTest, HandOverReturnsAtOnceOnceStopped) {
-    int added = 0;
+TEST_F(SearchWorkerTest, AStopDropsTheHandOversNotYetBegunAndLaterOnesReturnAtOnce) {
+    std::promise<void> thirdQueued;
+    std::future<void> hasQueuedThird = thirdQueued.get_future();
+    std::vector<int> added;
     int attempts = 0;
     first_.SetBody([&] {
+        first_.HandOver([&] { added.push_back(1); });
+        first_.HandOver([&] {
+            added.push_back(2);
+            hasQueuedThird.wait_for(std::chrono::seconds(10));
+            group_.Stop();
+        });
+        first_.HandOver([&] { added.push_back(3); });
+        thirdQueued.set_value();
         for (attempts = 0; attempts < 1000; ++attempts) {
-            first_.HandOver([&] {
-                if (++added == 3) group_.Stop();
-            });
+            first_.HandOver([&] { added.push_back(4); });
         }
     });
     first_.Start();
     WaitUntilIdle(group_);
-    EXPECT_EQ(added, 3);
+    EXPECT_THAT(added, ElementsAre(1, 2));
     EXPECT_EQ(attempts, 1000);
 }
 
@@ -103,6 +113,11 @@ TEST_F(SearchWorkerTest, AfterTheFirstHandOverTheBodyReadsOnButOnlyAFewHandOvers
         first_.HandOver([&] {
             mainThreadSawTheBodyReadOn =
                 hasReadOn.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+            // Lets the body get as far ahead as it can.
+            for (int seen = -1; seen != handedOver.load();) {
+                seen = handedOver.load();
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
         });
         readOn.set_value();
         for (int i = 0; i < 100; ++i) {
@@ -126,6 +141,7 @@ TEST_F(SearchWorkerTest, AFailedHandOverStopsTheWorkerDropsTheRestAndIsAnnounced
     int addedAfterTheFailure = 0;
     bool sawStop = false;
     first_.SetBody([&] {
+        first_.HandOver([] {});
         first_.HandOver([] { throw TDatabaseError(1, U("disk I/O error")); });
         while (!first_.StopRequested()) first_.HandOver([&] { ++addedAfterTheFailure; });
         sawStop = true;
@@ -325,6 +341,20 @@ TEST_F(LookupWorkersTest, ChangingTheDirectionStopsTheSearchAndEmptiesTheTrees) 
     driver.Search(U("slovo"));
     EXPECT_EQ(driver.Terms().rowCount(), 500);
     EXPECT_EQ(driver.Terms().GetNodeSide(driver.Terms().index(0, 0)), 1);
+}
+
+TEST_F(LookupWorkersTest, AnErrorWhileAddingAFindGoesToTheDiagnosticsLogAndEndsTheLookup) {
+    dict_.AddPair(U("dog"), U("pes"));
+    dict_.AddPair(U("dogma"), U("dogma"));
+    TLookupDriver driver(dict_);
+    QSignalSpy lines(&driver.Lookup(), &TLookup::diagnosticLine);
+    // The first term's grammar note is read on the main thread, while the term is added.
+    dict_.Execute(U("DROP TABLE Grammar1"));
+    driver.Search(U("dog"));
+    ASSERT_EQ(lines.count(), 1);
+    EXPECT_TRUE(lines[0][0].toString().contains(U("Grammar1")));
+    EXPECT_THAT(ChildTexts(driver.Terms()), ElementsAre(U("dog")));
+    EXPECT_FALSE(driver.engine.IsSearching());
 }
 
 TEST_F(LookupWorkersTest, TermLookupErrorsGoToTheDiagnosticsLog) {
