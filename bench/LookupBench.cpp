@@ -44,6 +44,10 @@ void Lookup(benchmark::State &state, const QString &path, const QString &text, i
     if (!open.engine.IsDictionaryOpen()) return state.SkipWithError("dictionary did not open");
     TLookup &lookup = open.engine.Lookup();
     lookup.SetSearchKind(kind);
+    // The first lookup of an engine also starts the worker threads, which open their collators
+    // and prepare their statements; the lookups after it are measured.
+    open.engine.StartSearch(text);
+    WaitForSearch(open.engine);
     QElapsedTimer clock;
     qint64 firstNs = -1;
     qint64 lastNs = -1;
@@ -83,6 +87,8 @@ void PhraseLookup(benchmark::State &state, const QString &path, const QString &w
     }
     find.Reset();
     TLookup &lookup = open.engine.Lookup();
+    lookup.StartPhraseLookup(termId);  // untimed, as for the term lookup
+    WaitForSearch(open.engine);
     QElapsedTimer clock;
     for (auto _ : state) {
         clock.start();
@@ -117,11 +123,11 @@ void WorkerBody(benchmark::State &state, const QString &path, const QString &tex
     const TSettings inForce;
     TLookupSettings settings(inForce);
     TCountingSink sink;
-    for (auto _ : state) {
+    Bench::RunWarm(state, [&] {
         sink.count = 0;
         TTermLookup(cursors, settings, sink)
             .Execute({text, 0, SearchKindBeginning, WordRootOff}, EnglishLocale);
-    }
+    });
     state.counters["terms"] = static_cast<double>(sink.count);
 }
 

@@ -27,7 +27,7 @@ void RangeQuery(benchmark::State &state, const QString &path, const QString &pre
                             .Prepare(QStringLiteral(
                                 "SELECT Term, ID FROM Term1 WHERE (Term >= ?1) AND (Term <= ?2)"));
     qint64 rows = 0;
-    for (auto _ : state) {
+    Bench::RunWarm(state, [&] {
         range.Reset();
         range.Bind(1, prefix);
         range.Bind(2, prefix + Ya);
@@ -37,7 +37,7 @@ void RangeQuery(benchmark::State &state, const QString &path, const QString &pre
             benchmark::DoNotOptimize(range.Int(1));
             ++rows;
         }
-    }
+    });
     state.counters["rows"] = static_cast<double>(rows);
 }
 
@@ -97,14 +97,14 @@ private:
 void BuildPlainTree(benchmark::State &state, TConnection &connection,
                     const std::function<TStatement &()> &start, int idColumn, int textColumn) {
     TPlainTree tree(connection);
-    for (auto _ : state) {
+    Bench::RunWarm(state, [&] {
         tree.Start();
         TStatement &rows = start();
         while (rows.Step()) {
             if (textColumn >= 0) benchmark::DoNotOptimize(rows.Text(textColumn));
             tree.AddTerm(rows.Int(idColumn));
         }
-    }
+    });
     tree.Count(state);
 }
 
@@ -155,14 +155,14 @@ void LikeScan(benchmark::State &state, const QString &path, const QString &patte
     TConnection connection;
     TLikeScan like(OpenReadOnly(connection, path), pattern);
     qint64 rows = 0;
-    for (auto _ : state) {
+    Bench::RunWarm(state, [&] {
         TStatement &scan = like.Start();
         rows = 0;
         while (scan.Step()) {
             benchmark::DoNotOptimize(scan.Text(0));
             ++rows;
         }
-    }
+    });
     state.counters["rows"] = static_cast<double>(rows);
 }
 
@@ -205,14 +205,14 @@ void KeywordJoin(benchmark::State &state, const QString &path, const QString &wo
     TConnection connection;
     TKeywordJoin keywords(OpenReadOnly(connection, path), word);
     qint64 rows = 0;
-    for (auto _ : state) {
+    Bench::RunWarm(state, [&] {
         TStatement &join = keywords.Start();
         rows = 0;
         while (join.Step()) {
             benchmark::DoNotOptimize(join.Int(0));
             ++rows;
         }
-    }
+    });
     state.counters["rows"] = static_cast<double>(rows);
 }
 

@@ -15,6 +15,13 @@ inline std::string Name(const char *kind, const QString &dictionary, const QStri
 
 using TBody = std::function<void(benchmark::State &)>;
 
+// Runs work once untimed, then once per iteration: the first run on a new connection also
+// fills its cache, and the lookups are measured warm too.
+inline void RunWarm(benchmark::State &state, const std::function<void()> &work) {
+    work();
+    for (auto _ : state) work();
+}
+
 // Milliseconds or less: enough runs for a steady median.
 inline void Quick(const std::string &name, TBody body) {
     benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State &state) { body(state); })
