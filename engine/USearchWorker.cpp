@@ -99,9 +99,8 @@ void TSearchWorker::Stop() {
 
 void TSearchWorker::HandOver(std::function<void()> call) {
     std::unique_lock lock(exchange_);
-    handOverRoom_.wait(lock, [this] {
-        return waitingHandOvers_ < MaxWaitingHandOvers || StopRequested();
-    });
+    handOverRoom_.wait(
+        lock, [this] { return waitingHandOvers_ < MaxWaitingHandOvers || StopRequested(); });
     if (StopRequested()) return;
     ++waitingHandOvers_;
     const bool first = !handedOverInRun_;
