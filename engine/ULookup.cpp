@@ -19,7 +19,7 @@ public:
     TWorkerSink(TLookup &lookup, TSearchWorker &worker, TSynchro synchro)
         : lookup_(lookup), worker_(worker), synchro_(std::move(synchro)) {}
     bool StopRequested() const override { return worker_.StopRequested(); }
-    // The hand-over runs after the body (and this sink) may be gone, so it holds its own copy
+    // The hand-over may run after the body (and this sink) are gone, so it holds its own copy
     // of the handler.
     void HandOver(std::vector<TFind> finds) override {
         worker_.HandOver([synchro = synchro_, finds = std::move(finds)] { synchro(finds); });
