@@ -346,7 +346,3 @@ int TResultTreeModel::CompareTexts(const QString &textA, int sideA, const QStrin
     const int language = sideA == 1 ? languages_.Lang2Id() : languages_.Lang1Id();
     return CompareInLanguage(Languages::LocaleId(language), textA, textB);
 }
-
-int TResultTreeModel::CompareNodes(const QModelIndex &a, const QModelIndex &b) const {
-    return CompareTexts(GetNodeText(a), GetNodeSide(a), GetNodeText(b));
-}

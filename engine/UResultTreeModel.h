@@ -80,9 +80,6 @@ public:
     // Expands every node that already has children; nothing new is loaded.
     void ExpandAllNodes();
     void CollapseAllNodes();
-    // Order of siblings: cross-references first, then by the collation of node a's language,
-    // both on the display texts.
-    int CompareNodes(const QModelIndex &a, const QModelIndex &b) const;
 
 signals:
     // Children were added by AddTranslationChildren (the tree's translation lines).
@@ -99,6 +96,8 @@ private:
     // The display text of a node whose term reads termText.
     QString DisplayText(const TNodeRecord &record, const QString &termText, int level,
                         bool expanded) const;
+    // Order of siblings by their display texts: cross-references first, then by the collation
+    // of the language of side a.
     int CompareTexts(const QString &textA, int sideA, const QString &textB) const;
     TTranslationReader MainConnectionReader();
     bool MayLoadChildren(const TNode &node) const;
