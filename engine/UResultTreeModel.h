@@ -109,7 +109,7 @@ private:
     const TLookupSettings &settings_;
     std::unique_ptr<TNode> root_;
     bool expandAllGuard_ = false;
-    // Rows are being inserted, sorted or removed: loading children now would nest a change
+    // Rows are being inserted, removed or reset: loading children now would nest a change
     // in the one under way.
     bool changing_ = false;
     // Last, so that it ends before the nodes: cleared trees are freed there.

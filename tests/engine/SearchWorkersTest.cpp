@@ -343,30 +343,45 @@ TEST_F(LookupWorkersTest, ChangingTheDirectionStopsTheSearchAndEmptiesTheTrees) 
     EXPECT_EQ(driver.Terms().GetNodeSide(driver.Terms().index(0, 0)), 1);
 }
 
-TEST_F(LookupWorkersTest, AnErrorWhileAddingAFindGoesToTheDiagnosticsLogAndEndsTheLookup) {
+// A failure on either side of a hand-over ends the term lookup, goes to the diagnostics log
+// and keeps what was added before it.
+struct TLookupFailure {
+    const char *name;
+    const char *breakage;
+    const char *logged;
+    std::vector<const char *> terms;
+    const char *caption;
+};
+
+class LookupFailureTest : public LookupWorkersTest,
+                          public testing::WithParamInterface<TLookupFailure> {};
+
+TEST_P(LookupFailureTest, GoesToTheDiagnosticsLogAndEndsTheLookup) {
+    const TLookupFailure &failure = GetParam();
     dict_.AddPair(U("dog"), U("pes"));
     dict_.AddPair(U("dogma"), U("dogma"));
     TLookupDriver driver(dict_);
     QSignalSpy lines(&driver.Lookup(), &TLookup::diagnosticLine);
-    // The first term's grammar note is read on the main thread, while the term is added.
-    dict_.Execute(U("DROP TABLE Grammar1"));
+    dict_.Execute(U(failure.breakage));
     driver.Search(U("dog"));
     ASSERT_EQ(lines.count(), 1);
-    EXPECT_TRUE(lines[0][0].toString().contains(U("Grammar1")));
-    EXPECT_THAT(ChildTexts(driver.Terms()), ElementsAre(U("dog")));
+    EXPECT_TRUE(lines[0][0].toString().contains(U(failure.logged)));
+    EXPECT_TRUE(driver.ui.messages.empty());
+    QStringList terms;
+    for (const char *term : failure.terms) terms << U(term);
+    EXPECT_EQ(ChildTexts(driver.Terms()), terms);
+    EXPECT_EQ(driver.Lookup().TermCaption(), U(failure.caption));
     EXPECT_FALSE(driver.engine.IsSearching());
 }
 
-TEST_F(LookupWorkersTest, TermLookupErrorsGoToTheDiagnosticsLog) {
-    dict_.AddPair(U("dog"), U("pes"));
-    TLookupDriver driver(dict_);
-    QSignalSpy lines(&driver.Lookup(), &TLookup::diagnosticLine);
-    dict_.Execute(U("DROP INDEX Translation_Term1"));
-    driver.Search(U("dog"));
-    ASSERT_EQ(lines.count(), 1);
-    EXPECT_TRUE(lines[0][0].toString().contains(U("Translation_Term1")));
-    EXPECT_TRUE(driver.ui.messages.empty());
-    EXPECT_EQ(driver.Lookup().TermCaption(), U("Výrazy: 0"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Failures, LookupFailureTest,
+    testing::Values(
+        // The worker reads a term's translations through this index.
+        TLookupFailure{
+            "OnTheWorker", "DROP INDEX Translation_Term1", "Translation_Term1", {}, "Výrazy: 0"},
+        // The first term's grammar note is read on the main thread, while the term is added.
+        TLookupFailure{"WhileAdding", "DROP TABLE Grammar1", "Grammar1", {"dog"}, "Výrazy: 1"}),
+    [](const testing::TestParamInfo<TLookupFailure> &info) { return info.param.name; });
 
 }  // namespace
