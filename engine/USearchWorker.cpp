@@ -73,15 +73,12 @@ void TSearchWorker::ThreadMain() {
         } catch (...) {
             // An error that leaves the body ends the run silently.
         }
-        // Releasing the lock publishes what the body wrote; BodyReturned takes it.
-        { const std::lock_guard lock(runLock_); }
-        QMetaObject::invokeMethod(this, "BodyReturned", Qt::QueuedConnection);
+        // Behind every call the body queued.
+        mainThread_.Post([this] { BodyReturned(); });
     }
 }
 
 void TSearchWorker::BodyReturned() {
-    { const std::lock_guard lock(runLock_); }
-    RunQueued();
     updateTimer_.stop();
     running_ = false;
     group_.MemberEnded();
@@ -105,7 +102,8 @@ void TSearchWorker::HandOver(std::function<void()> call) {
     ++waitingHandOvers_;
     const bool first = !handedOverInRun_;
     handedOverInRun_ = true;
-    Queue(lock, {std::move(call), true});
+    lock.unlock();
+    mainThread_.Post([this, call = std::move(call)] { RunHandOver(call); });
     if (!first) return;
     // The user waits for the first find. And the scheduler may wake the main thread on this
     // core, where it would wait for this thread's time slice if this thread read on.
@@ -114,33 +112,7 @@ void TSearchWorker::HandOver(std::function<void()> call) {
 }
 
 void TSearchWorker::Post(std::function<void()> call) {
-    std::unique_lock lock(exchange_);
-    Queue(lock, {std::move(call), false});
-}
-
-void TSearchWorker::Queue(std::unique_lock<std::mutex> &lock, TQueuedCall queued) {
-    const bool wake = queued_.empty();
-    queued_.push_back(std::move(queued));
-    lock.unlock();
-    if (wake) QMetaObject::invokeMethod(this, "RunQueued", Qt::QueuedConnection);
-}
-
-void TSearchWorker::RunQueued() {
-    // One call at a time: a call that processes events then runs the later ones in order.
-    for (;;) {
-        TQueuedCall queued;
-        {
-            const std::lock_guard lock(exchange_);
-            if (queued_.empty()) return;
-            queued = std::move(queued_.front());
-            queued_.pop_front();
-        }
-        if (queued.handOver) {
-            RunHandOver(queued.call);
-        } else {
-            queued.call();
-        }
-    }
+    mainThread_.Post(std::move(call));
 }
 
 void TSearchWorker::RunHandOver(const std::function<void()> &call) {

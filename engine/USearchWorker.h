@@ -4,16 +4,17 @@
 #include <QTimer>
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
 
+#include "engine/UMainThreadHandOver.h"
+
 class TSearchWorkerGroup;
 
 // Waits on the main thread, processing events, until done() holds (a worker has ended, for
-// instance). Events already queued are delivered first: a hand-over may be queued behind the
-// very event that waits, where a plain nested processEvents would not deliver it.
+// instance). Events already posted are delivered first: one may be posted behind the very
+// event that waits, where a plain nested processEvents would not deliver it.
 void ProcessEventsUntil(const std::function<bool()> &done);
 
 // One search worker (the term worker, the phrase worker). Each Start runs the body once on the
@@ -24,10 +25,9 @@ void ProcessEventsUntil(const std::function<bool()> &done);
 // end when it was the last member). The body reaches the main thread only through HandOver and
 // Post.
 //
-// Everything the body shares with the main thread passes a std::mutex or an atomic, and the
-// end of a run is announced only after the main thread has taken the lock the body released
-// when it returned, so the exchange is visible to ThreadSanitizer although Qt's own locks are
-// not.
+// Everything the body shares with the main thread passes a std::mutex or an atomic: calls and
+// the end of a run go through one TMainThreadHandOver, in order, so the exchange is visible to
+// ThreadSanitizer although Qt's own locks are not.
 class TSearchWorker : public QObject {
     Q_OBJECT
 public:
@@ -63,19 +63,11 @@ signals:
     void handOverFailed(const QString &message);
 
 private:
-    struct TQueuedCall {
-        std::function<void()> call;
-        bool handOver = false;
-    };
     // A hand-over's finds wait in memory; a few runs ahead keep both threads busy.
     static constexpr int MaxWaitingHandOvers = 2;
 
-    // Takes the held exchange lock and releases it.
-    void Queue(std::unique_lock<std::mutex> &lock, TQueuedCall queued);
     void RunHandOver(const std::function<void()> &call);
-    // Invoked by name from the worker thread: no functor object crosses the threads.
-    Q_INVOKABLE void RunQueued();
-    Q_INVOKABLE void BodyReturned();
+    void BodyReturned();
     void ThreadMain();
 
     TSearchWorkerGroup &group_;
@@ -92,8 +84,8 @@ private:
     // Worker thread only.
     bool handedOverInRun_ = false;
 
+    TMainThreadHandOver mainThread_;
     std::mutex exchange_;
     std::condition_variable handOverRoom_;
-    std::deque<TQueuedCall> queued_;
     int waitingHandOvers_ = 0;
 };
