@@ -6,7 +6,7 @@ qint64 TImportTerms::Find(TTermTable table, const QString &text) const {
     return tables_[Index(table)].ids.value(text, 0);
 }
 
-void TImportTerms::Store(TTable &terms, const QString &text, qint64 id) const {
+void TImportTerms::Store(TTable &terms, const QString &text, qint64 id) {
     if (terms.ids.size() < capacity_) {
         terms.ids.insert(text, id);
     } else {

@@ -52,7 +52,7 @@ private:
         qint64 firstUnindexed = 0;
     };
     static int Index(TTermTable table) { return table == TTermTable::Term1 ? 0 : 1; }
-    void Store(TTable &terms, const QString &text, qint64 id) const;
+    void Store(TTable &terms, const QString &text, qint64 id);
 
     qsizetype capacity_;
     TTable tables_[2];
