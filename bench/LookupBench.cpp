@@ -6,6 +6,7 @@
 #include "bench/TBenchNames.h"
 #include "engine/UDictionary.h"
 #include "engine/ULookupSettings.h"
+#include "engine/URecordStore.h"
 #include "engine/USearchWorker.h"
 #include "engine/UTermLookup.h"
 #include "settings/USettings.h"
@@ -78,14 +79,8 @@ void Lookup(benchmark::State &state, const QString &path, const QString &text, i
 void PhraseLookup(benchmark::State &state, const QString &path, const QString &word) {
     TOpenEngine open(path);
     if (!open.engine.IsDictionaryOpen()) return state.SkipWithError("dictionary did not open");
-    TStatement &find = open.engine.GetConnection().Prepare(
-        QStringLiteral("SELECT ID, Term FROM Term1 WHERE Term = ?1"));
-    find.Bind(1, word);
-    qint64 termId = 0;
-    while (termId == 0 && find.Step()) {
-        if (find.Text(1) == word) termId = find.Int(0);
-    }
-    find.Reset();
+    const qint64 termId =
+        TRecordStore(open.engine.GetConnection()).FindTerm(TTermTable::Term1, word);
     TLookup &lookup = open.engine.Lookup();
     lookup.StartPhraseLookup(termId);  // untimed, as for the term lookup
     WaitForSearch(open.engine);

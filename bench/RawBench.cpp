@@ -8,6 +8,7 @@
 
 #include "bench/TBenchNames.h"
 #include "engine/UDatabase.h"
+#include "engine/URecordStore.h"
 #include "engine/USchema.h"
 #include "engine/UTermTrigrams.h"
 
@@ -21,24 +22,51 @@ TConnection &OpenReadOnly(TConnection &connection, const QString &path) {
     return connection;
 }
 
-void RangeQuery(benchmark::State &state, const QString &path, const QString &prefix) {
-    TConnection connection;
-    TStatement &range = OpenReadOnly(connection, path)
-                            .Prepare(QStringLiteral(
-                                "SELECT Term, ID FROM Term1 WHERE (Term >= ?1) AND (Term <= ?2)"));
+// Steps through every row the statement from start() returns, reading them with read.
+void CountRows(benchmark::State &state, const std::function<TStatement &()> &start,
+               const std::function<void(TStatement &)> &read) {
     qint64 rows = 0;
     Bench::RunWarm(state, [&] {
-        range.Reset();
-        range.Bind(1, prefix);
-        range.Bind(2, prefix + Ya);
+        TStatement &statement = start();
         rows = 0;
-        while (range.Step()) {
-            benchmark::DoNotOptimize(range.Text(0));
-            benchmark::DoNotOptimize(range.Int(1));
+        while (statement.Step()) {
+            read(statement);
             ++rows;
         }
     });
     state.counters["rows"] = static_cast<double>(rows);
+}
+
+// The indexed range of the terms that begin with a prefix.
+class TRangeQuery {
+public:
+    TRangeQuery(TConnection &connection, const QString &prefix)
+        : prefix_(prefix),
+          range_(connection.Handle(),
+                 QStringLiteral("SELECT Term, ID FROM Term1 WHERE (Term >= ?1) AND (Term <= ?2)")) {
+    }
+
+    TStatement &Start() {
+        range_.Reset();
+        range_.Bind(1, prefix_);
+        range_.Bind(2, prefix_ + Ya);
+        return range_;
+    }
+
+private:
+    QString prefix_;
+    TStatement range_;
+};
+
+void RangeQuery(benchmark::State &state, const QString &path, const QString &prefix) {
+    TConnection connection;
+    TRangeQuery range(OpenReadOnly(connection, path), prefix);
+    CountRows(
+        state, [&]() -> TStatement & { return range.Start(); },
+        [](TStatement &row) {
+            benchmark::DoNotOptimize(row.Text(0));
+            benchmark::DoNotOptimize(row.Int(1));
+        });
 }
 
 // What a lookup does for each term it finds, done the plainest way: the subject-field seek,
@@ -111,16 +139,9 @@ void BuildPlainTree(benchmark::State &state, TConnection &connection,
 // What the standard lookup does, done the plainest way: the range, then every term's node.
 void PlainLookup(benchmark::State &state, const QString &path, const QString &prefix) {
     TConnection connection;
-    TStatement range(
-        OpenReadOnly(connection, path).Handle(),
-        QStringLiteral("SELECT Term, ID FROM Term1 WHERE (Term >= ?1) AND (Term <= ?2)"));
-    const auto start = [&]() -> TStatement & {
-        range.Reset();
-        range.Bind(1, prefix);
-        range.Bind(2, prefix + Ya);
-        return range;
-    };
-    BuildPlainTree(state, connection, start, 1, 0);
+    TRangeQuery range(OpenReadOnly(connection, path), prefix);
+    BuildPlainTree(
+        state, connection, [&]() -> TStatement & { return range.Start(); }, 1, 0);
 }
 
 // The scan of the term table for every "+" piece of a pattern, unordered.
@@ -154,16 +175,9 @@ private:
 void LikeScan(benchmark::State &state, const QString &path, const QString &pattern) {
     TConnection connection;
     TLikeScan like(OpenReadOnly(connection, path), pattern);
-    qint64 rows = 0;
-    Bench::RunWarm(state, [&] {
-        TStatement &scan = like.Start();
-        rows = 0;
-        while (scan.Step()) {
-            benchmark::DoNotOptimize(scan.Text(0));
-            ++rows;
-        }
-    });
-    state.counters["rows"] = static_cast<double>(rows);
+    CountRows(
+        state, [&]() -> TStatement & { return like.Start(); },
+        [](TStatement &row) { benchmark::DoNotOptimize(row.Text(0)); });
 }
 
 // The pattern lookup's tree the plainest way: the scan, then every term's node.
@@ -181,14 +195,8 @@ public:
         : join_(connection.Handle(),
                 QStringLiteral("SELECT Keyword1.Term, Keyword1.Keyword FROM Keyword1 "
                                "INNER JOIN Term1 ON Keyword1.Term = Term1.ID "
-                               "WHERE Keyword1.Keyword = ?1 ORDER BY Term1.Term")) {
-        TStatement find(connection.Handle(),
-                        QStringLiteral("SELECT ID, Term FROM Term1 WHERE Term = ?1"));
-        find.Bind(1, word);
-        while (keyword_ == 0 && find.Step()) {
-            if (find.Text(1) == word) keyword_ = find.Int(0);
-        }
-    }
+                               "WHERE Keyword1.Keyword = ?1 ORDER BY Term1.Term")),
+          keyword_(TRecordStore(connection).FindTerm(TTermTable::Term1, word)) {}
 
     TStatement &Start() {
         join_.Reset();
@@ -198,22 +206,15 @@ public:
 
 private:
     TStatement join_;
-    qint64 keyword_ = 0;
+    qint64 keyword_;
 };
 
 void KeywordJoin(benchmark::State &state, const QString &path, const QString &word) {
     TConnection connection;
     TKeywordJoin keywords(OpenReadOnly(connection, path), word);
-    qint64 rows = 0;
-    Bench::RunWarm(state, [&] {
-        TStatement &join = keywords.Start();
-        rows = 0;
-        while (join.Step()) {
-            benchmark::DoNotOptimize(join.Int(0));
-            ++rows;
-        }
-    });
-    state.counters["rows"] = static_cast<double>(rows);
+    CountRows(
+        state, [&]() -> TStatement & { return keywords.Start(); },
+        [](TStatement &row) { benchmark::DoNotOptimize(row.Int(0)); });
 }
 
 // The phrase lookup's tree the plainest way: the join, then every phrase's node.

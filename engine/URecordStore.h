@@ -24,6 +24,8 @@ public:
     void UseImportTerms(TImportTerms *terms) { importTerms_ = terms; }
     TImportTerms *ImportTerms() const { return importTerms_; }
 
+    // The row with exactly this text (case counts); 0 when there is none.
+    qint64 FindTerm(TTermTable table, const QString &text);
     // The row with exactly this text (case counts), inserted when there is none; 0 for "".
     qint64 FindOrInsertTerm(TTermTable table, const QString &text);
     // The new pair's ID. 0 when a text is empty (nothing written, terms left as they were) or
@@ -44,7 +46,6 @@ public:
     const std::optional<TDatabaseError> &LastRefusal() const { return lastRefusal_; }
 
 private:
-    qint64 FindTerm(TTermTable table, const QString &text);
     TPairTerms FindOrInsertTerms(TReference reference, const QString &text1, const QString &text2);
     void Refuse(const TDatabaseError &error);
 
