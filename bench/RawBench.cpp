@@ -22,21 +22,6 @@ TConnection &OpenReadOnly(TConnection &connection, const QString &path) {
     return connection;
 }
 
-// Steps through every row the statement from start() returns, reading them with read.
-void CountRows(benchmark::State &state, const std::function<TStatement &()> &start,
-               const std::function<void(TStatement &)> &read) {
-    qint64 rows = 0;
-    Bench::RunWarm(state, [&] {
-        TStatement &statement = start();
-        rows = 0;
-        while (statement.Step()) {
-            read(statement);
-            ++rows;
-        }
-    });
-    state.counters["rows"] = static_cast<double>(rows);
-}
-
 // The indexed range of the terms that begin with a prefix.
 class TRangeQuery {
 public:
@@ -57,17 +42,6 @@ private:
     QString prefix_;
     TStatement range_;
 };
-
-void RangeQuery(benchmark::State &state, const QString &path, const QString &prefix) {
-    TConnection connection;
-    TRangeQuery range(OpenReadOnly(connection, path), prefix);
-    CountRows(
-        state, [&]() -> TStatement & { return range.Start(); },
-        [](TStatement &row) {
-            benchmark::DoNotOptimize(row.Text(0));
-            benchmark::DoNotOptimize(row.Int(1));
-        });
-}
 
 // What a lookup does for each term it finds, done the plainest way: the subject-field seek,
 // then the children with each child's text.
@@ -120,30 +94,6 @@ private:
     qint64 nodes_ = 0;
 };
 
-// Adds a node for every term the statement from start() returns: its ID in idColumn, its text,
-// read as a lookup reads it, in textColumn (none when -1).
-void BuildPlainTree(benchmark::State &state, TConnection &connection,
-                    const std::function<TStatement &()> &start, int idColumn, int textColumn) {
-    TPlainTree tree(connection);
-    Bench::RunWarm(state, [&] {
-        tree.Start();
-        TStatement &rows = start();
-        while (rows.Step()) {
-            if (textColumn >= 0) benchmark::DoNotOptimize(rows.Text(textColumn));
-            tree.AddTerm(rows.Int(idColumn));
-        }
-    });
-    tree.Count(state);
-}
-
-// What the standard lookup does, done the plainest way: the range, then every term's node.
-void PlainLookup(benchmark::State &state, const QString &path, const QString &prefix) {
-    TConnection connection;
-    TRangeQuery range(OpenReadOnly(connection, path), prefix);
-    BuildPlainTree(
-        state, connection, [&]() -> TStatement & { return range.Start(); }, 1, 0);
-}
-
 // The scan of the term table for every "+" piece of a pattern, unordered.
 class TLikeScan {
 public:
@@ -172,22 +122,6 @@ private:
     TStatement scan_;
 };
 
-void LikeScan(benchmark::State &state, const QString &path, const QString &pattern) {
-    TConnection connection;
-    TLikeScan like(OpenReadOnly(connection, path), pattern);
-    CountRows(
-        state, [&]() -> TStatement & { return like.Start(); },
-        [](TStatement &row) { benchmark::DoNotOptimize(row.Text(0)); });
-}
-
-// The pattern lookup's tree the plainest way: the scan, then every term's node.
-void PlainPattern(benchmark::State &state, const QString &path, const QString &pattern) {
-    TConnection connection;
-    TLikeScan like(OpenReadOnly(connection, path), pattern);
-    BuildPlainTree(
-        state, connection, [&]() -> TStatement & { return like.Start(); }, 1, 0);
-}
-
 // The phrases of a word: the keyword join on the word's term.
 class TKeywordJoin {
 public:
@@ -209,20 +143,42 @@ private:
     qint64 keyword_;
 };
 
-void KeywordJoin(benchmark::State &state, const QString &path, const QString &word) {
+// The raw query alone: steps through every row a query (TRangeQuery, TLikeScan, TKeywordJoin)
+// of the argument returns, reading each with read.
+template <class TQuery>
+void CountRows(benchmark::State &state, const QString &path, const QString &argument,
+               const std::function<void(TStatement &)> &read) {
     TConnection connection;
-    TKeywordJoin keywords(OpenReadOnly(connection, path), word);
-    CountRows(
-        state, [&]() -> TStatement & { return keywords.Start(); },
-        [](TStatement &row) { benchmark::DoNotOptimize(row.Int(0)); });
+    TQuery query(OpenReadOnly(connection, path), argument);
+    qint64 rows = 0;
+    Bench::RunWarm(state, [&] {
+        TStatement &statement = query.Start();
+        rows = 0;
+        while (statement.Step()) {
+            read(statement);
+            ++rows;
+        }
+    });
+    state.counters["rows"] = static_cast<double>(rows);
 }
 
-// The phrase lookup's tree the plainest way: the join, then every phrase's node.
-void PlainPhrase(benchmark::State &state, const QString &path, const QString &word) {
+// The tree of a query's terms the plainest way: a node for every term the query returns, its ID
+// in idColumn, its text, read as a lookup reads it, in textColumn (none when -1).
+template <class TQuery>
+void BuildPlainTree(benchmark::State &state, const QString &path, const QString &argument,
+                    int idColumn, int textColumn) {
     TConnection connection;
-    TKeywordJoin keywords(OpenReadOnly(connection, path), word);
-    BuildPlainTree(
-        state, connection, [&]() -> TStatement & { return keywords.Start(); }, 0, -1);
+    TQuery query(OpenReadOnly(connection, path), argument);
+    TPlainTree tree(connection);
+    Bench::RunWarm(state, [&] {
+        tree.Start();
+        TStatement &rows = query.Start();
+        while (rows.Step()) {
+            if (textColumn >= 0) benchmark::DoNotOptimize(rows.Text(textColumn));
+            tree.AddTerm(rows.Int(idColumn));
+        }
+    });
+    tree.Count(state);
 }
 
 // Every row once, in the import's order, with the terms' IDs kept in memory.
@@ -289,23 +245,37 @@ void BulkInsertBenchmark(benchmark::State &state, const QString &sourcePath) {
 
 void RegisterRawBenchmarks(const TBenchDictionary &dictionary) {
     const QString path = dictionary.path;
+    // "plain" is what the standard lookup does, done the plainest way: the range, then every
+    // term's node; "plain-pattern" and "plain-phrase" the same for the other two lookups.
     for (const QString &prefix : dictionary.prefixes) {
-        Bench::Quick(Bench::Name("range", dictionary.label, prefix),
-                     [=](benchmark::State &state) { RangeQuery(state, path, prefix); });
-        Bench::Quick(Bench::Name("plain", dictionary.label, prefix),
-                     [=](benchmark::State &state) { PlainLookup(state, path, prefix); });
+        Bench::Quick(Bench::Name("range", dictionary.label, prefix), [=](benchmark::State &state) {
+            CountRows<TRangeQuery>(state, path, prefix, [](TStatement &row) {
+                benchmark::DoNotOptimize(row.Text(0));
+                benchmark::DoNotOptimize(row.Int(1));
+            });
+        });
+        Bench::Quick(Bench::Name("plain", dictionary.label, prefix), [=](benchmark::State &state) {
+            BuildPlainTree<TRangeQuery>(state, path, prefix, 1, 0);
+        });
     }
     for (const QString &pattern : dictionary.patterns) {
-        Bench::Quick(Bench::Name("like", dictionary.label, pattern),
-                     [=](benchmark::State &state) { LikeScan(state, path, pattern); });
+        Bench::Quick(Bench::Name("like", dictionary.label, pattern), [=](benchmark::State &state) {
+            CountRows<TLikeScan>(state, path, pattern,
+                                 [](TStatement &row) { benchmark::DoNotOptimize(row.Text(0)); });
+        });
         Bench::Quick(Bench::Name("plain-pattern", dictionary.label, pattern),
-                     [=](benchmark::State &state) { PlainPattern(state, path, pattern); });
+                     [=](benchmark::State &state) {
+                         BuildPlainTree<TLikeScan>(state, path, pattern, 1, 0);
+                     });
     }
     const QString word = dictionary.phraseWord;
-    Bench::Quick(Bench::Name("join", dictionary.label, word),
-                 [=](benchmark::State &state) { KeywordJoin(state, path, word); });
-    Bench::Quick(Bench::Name("plain-phrase", dictionary.label, word),
-                 [=](benchmark::State &state) { PlainPhrase(state, path, word); });
+    Bench::Quick(Bench::Name("join", dictionary.label, word), [=](benchmark::State &state) {
+        CountRows<TKeywordJoin>(state, path, word,
+                                [](TStatement &row) { benchmark::DoNotOptimize(row.Int(0)); });
+    });
+    Bench::Quick(Bench::Name("plain-phrase", dictionary.label, word), [=](benchmark::State &state) {
+        BuildPlainTree<TKeywordJoin>(state, path, word, 0, -1);
+    });
 }
 
 void RegisterBulkInsertBenchmark(const QString &label, const QString &sourcePath) {
