@@ -9,7 +9,7 @@
 #include "engine/URecordStore.h"
 #include "engine/USearchWorker.h"
 #include "engine/UTermLookup.h"
-#include "settings/USettings.h"
+#include "engine/USettings.h"
 
 namespace {
 

@@ -29,8 +29,6 @@ TDictionary::TDictionary(TUserInterface &ui, QString programFolder,
     // Fields the new file lacks leave the selection for good.
     connect(&session_, &TDatabaseSession::subjectFieldsReapplyRequested, &fields,
             [&fields] { fields.SetSelectedSubjectFields(fields.SelectedDicts()); });
-    connect(&session_, &TDatabaseSession::openStateChanged, &fields,
-            &TSubjectFieldSelection::SetButtonsEnabled);
     // The icon, and with ChangeTitle the caption, follow the direction.
     connect(&settings_.Search(), &TSearchSettings::directionChanged, &languages_,
             [this] { languages_.ApplyWindowTitle(languages_.ChangeTitle()); });

@@ -13,7 +13,7 @@
 #include "engine/URecordStore.h"
 #include "engine/USession.h"
 #include "engine/UUserInterface.h"
-#include "settings/USettings.h"
+#include "engine/USettings.h"
 
 // The engine's front door: owns the data module, the settings in force, the language pair and
 // the session of the open dictionary, and forwards the operations callers use most. Components

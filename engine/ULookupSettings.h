@@ -2,7 +2,7 @@
 #include <atomic>
 
 #include "common/UUtility.h"
-#include "settings/USettings.h"
+#include "engine/USettings.h"
 
 // What the lookup reads of the settings in force. The workers read Sort and SelectedDicts
 // while they run, so those two are mirrored here atomically by the engine; everything else is

@@ -6,9 +6,9 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "shell/UFileAssociation.h"
+#include "services/UFileAssociation.h"
 #include "shell/UMainRibbon.h"
-#include "shell/UPictures.h"
+#include "widgets/UPictures.h"
 
 namespace {
 
@@ -34,7 +34,11 @@ TFormDictionary::~TFormDictionary() {
 }
 
 void TFormDictionary::FormCreate(const TFormOptions &options) {
-    if (options.associateFileType) WriteFileAssociation(QCoreApplication::applicationFilePath());
+    if (options.associateFileType) {
+        WriteFileAssociation(QCoreApplication::applicationFilePath(),
+                             {TApplicationImages::ApplicationImage(FileAssociationIconSize),
+                              TApplicationImages::DictionaryFileImage(FileAssociationIconSize)});
+    }
     MakeStatusBar();
     ui_ = std::make_unique<TMessageBoxUserInterface>(this, statusPanel_);
     engine_ = std::make_unique<TDictionary>(*ui_, options.programFolder);
@@ -60,8 +64,8 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     behaviour_ = new TWindowBehaviour(
         *this, *engine_, *commands_, [this] { return editTerm_->hasFocus(); },
         [this] { search_->EditTermEnter(); }, this);
-    subjectFieldButtons_ =
-        new TSubjectFieldButtons(engine_->Settings().SubjectFields(), *commands_, this);
+    subjectFieldButtons_ = new TSubjectFieldButtons(engine_->Settings().SubjectFields(),
+                                                    engine_->Session(), *commands_, this);
     BindCommands();
 
     profile_ = std::make_unique<TProfile>(*engine_, options.argument, options.profilesFile);

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "shell/UPictures.h"
+#include "widgets/UPictures.h"
 
 TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window) {
     Start = Make("Start", QStringLiteral("&Start /&Stop"), QStringLiteral("Najít teď!"));

@@ -3,7 +3,8 @@
 #include <QObject>
 #include <array>
 
-#include "settings/USubjectFieldSelection.h"
+// Subject fields 0..15 have a ribbon button each; field 16 has none.
+inline constexpr int SubjectFieldButtonCount = 16;
 
 // The main window's commands with their captions, hints and shortcuts. Only the commands;
 // the controllers give them their behaviour and the ribbon shows them.

@@ -1,5 +1,7 @@
 #include "shell/UMainRibbon.h"
 
+#include "shell/USubjectFieldButtons.h"
+
 namespace {
 
 void FillDictionariesTab(TRibbonTab &tab, TMainCommands &commands, QLineEdit &editTerm,

@@ -2,7 +2,7 @@
 #include <QLineEdit>
 
 #include "shell/UMainCommands.h"
-#include "shell/URibbon.h"
+#include "widgets/URibbon.h"
 #include "shell/USettingMirrors.h"
 
 // Puts the main window's commands and controls on the ribbon: tabs, groups and bars in their

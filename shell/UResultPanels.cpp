@@ -1,6 +1,6 @@
 #include "shell/UResultPanels.h"
 
-#include "shell/UPictures.h"
+#include "widgets/UPictures.h"
 
 namespace {
 

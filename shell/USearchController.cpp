@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 
 #include "engine/USearchParams.h"
-#include "shell/UPictures.h"
+#include "widgets/UPictures.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "settings/USettings.h"
+#include "engine/USettings.h"
 
 // Ribbon controls that show a setting and change it at once: they follow the setting's
 // announcements, and a change through the control goes to the setting.

@@ -3,9 +3,16 @@
 #include <algorithm>
 
 #include "engine/ULanguages.h"
-#include "shell/UPictures.h"
+#include "engine/USession.h"
+#include "widgets/UPictures.h"
 
 namespace {
+
+constexpr TSmallSet ButtonFields = (1U << SubjectFieldButtonCount) - 1;
+
+bool IsButton(int button) {
+    return button >= 0 && button < SubjectFieldButtonCount;
+}
 
 bool StandsOnBar(int button) {
     return std::find(SubjectFieldBarOrder.begin(), SubjectFieldBarOrder.end(), button) !=
@@ -14,19 +21,23 @@ bool StandsOnBar(int button) {
 
 }  // namespace
 
-TSubjectFieldButtons::TSubjectFieldButtons(TSubjectFieldSelection &fields, TMainCommands &commands,
+TSubjectFieldButtons::TSubjectFieldButtons(TSubjectFieldSelection &fields,
+                                           TDatabaseSession &session, TMainCommands &commands,
                                            QObject *parent)
-    : QObject(parent), fields_(fields), commands_(commands) {
+    : QObject(parent),
+      fields_(fields),
+      commands_(commands),
+      buttonsEnabled_(session.IsDictionaryOpen()) {
     for (int i = 0; i < SubjectFieldButtonCount; ++i) {
         QAction *button = commands_.SubjectFieldButtons[i];
         button->setIcon(TToolbarImages::Icon(TToolbarImages::SubjectFieldPosition(i)));
-        connect(button, &QAction::triggered, this, [this, i] { fields_.ToggleButton(i); });
+        connect(button, &QAction::triggered, this, [this, i] { ToggleButton(i); });
     }
     connect(&fields_, &TSubjectFieldSelection::availabilityChanged, this,
             &TSubjectFieldButtons::Show);
     connect(&fields_, &TSubjectFieldSelection::selectionChanged, this, &TSubjectFieldButtons::Show);
-    connect(&fields_, &TSubjectFieldSelection::buttonsEnabledChanged, this,
-            &TSubjectFieldButtons::Show);
+    connect(&session, &TDatabaseSession::openStateChanged, this,
+            &TSubjectFieldButtons::SetButtonsEnabled);
     Show();
 }
 
@@ -37,11 +48,29 @@ void TSubjectFieldButtons::LabelSubjectFieldButtons() {
     }
 }
 
+bool TSubjectFieldButtons::ButtonVisible(int button) const {
+    return IsButton(button) && SetContains(fields_.AvailableDicts(), button);
+}
+
+bool TSubjectFieldButtons::ButtonDown(int button) const {
+    return IsButton(button) && SetContains(fields_.SelectedDicts(), button);
+}
+
+void TSubjectFieldButtons::ToggleButton(int button) {
+    if (!buttonsEnabled_ || !IsButton(button)) return;
+    fields_.SetSelectedSubjectFields((fields_.SelectedDicts() & ButtonFields) ^ (1U << button));
+}
+
+void TSubjectFieldButtons::SetButtonsEnabled(bool enabled) {
+    buttonsEnabled_ = enabled;
+    Show();
+}
+
 void TSubjectFieldButtons::Show() {
     for (int i = 0; i < SubjectFieldButtonCount; ++i) {
         QAction *button = commands_.SubjectFieldButtons[i];
-        button->setVisible(StandsOnBar(i) && fields_.ButtonVisible(i));
-        button->setChecked(fields_.ButtonDown(i));
-        button->setEnabled(fields_.ButtonsEnabled());
+        button->setVisible(StandsOnBar(i) && ButtonVisible(i));
+        button->setChecked(ButtonDown(i));
+        button->setEnabled(buttonsEnabled_);
     }
 }

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWindowStateChangeEvent>
 
-#include "shell/UPictures.h"
+#include "widgets/UPictures.h"
 
 TWindowBehaviour::TWindowBehaviour(QMainWindow &window, TDictionary &engine,
                                    TMainCommands &commands, std::function<bool()> searchBoxHasFocus,

@@ -193,14 +193,12 @@ TEST_F(ProfileTest, EmptyStoredAvailabilityLeavesOnlyTheUserDictionary) {
     const TSubjectFieldSelection &fields = engine_.Settings().SubjectFields();
     EXPECT_EQ(fields.SelectedDicts(), 0U);
     EXPECT_EQ(fields.AvailableDicts(), SetWith(0, 0));
-    for (int i = 0; i < SubjectFieldButtonCount; ++i) EXPECT_EQ(fields.ButtonVisible(i), i == 0);
 }
 
 TEST_F(ProfileTest, StoredSelectionKeepsOnlyAvailableFields) {
     Store(QStringLiteral("MyProfile"), {{"AvailableDicts", "1,4"}, {"SelectedDicts", "4,5"}});
     Load();
     EXPECT_EQ(engine_.SelectedDicts(), SetWith(0, 4));
-    EXPECT_TRUE(engine_.Settings().SubjectFields().ButtonDown(4));
 }
 
 TEST_F(ProfileTest, DefaultsThatDependOnTheLanguagePair) {

@@ -4,7 +4,7 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "shell/URibbonGroupLayout.h"
+#include "widgets/URibbonGroupLayout.h"
 
 // A titled group of a ribbon tab: buttons that follow their actions and embedded widgets,
 // laid out in columns above the group's caption. Buttons are named after their action

@@ -16,7 +16,7 @@
 #include <map>
 #include <set>
 
-#include "shell/URibbon.h"
+#include "widgets/URibbon.h"
 #include "tests/support/QtPrinters.h"
 
 using testing::ElementsAre;

@@ -1,4 +1,4 @@
-#include "shell/UFlagPainter.h"
+#include "widgets/UFlagPainter.h"
 
 #include <QPainterPath>
 #include <QPolygonF>

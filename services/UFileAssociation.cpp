@@ -1,4 +1,4 @@
-#include "shell/UFileAssociation.h"
+#include "services/UFileAssociation.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -8,14 +8,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include "shell/UPictures.h"
-
 namespace {
 
-const QString kMimeType = QStringLiteral("application/x-tolvan-dictionary");
-const QString kMimeIconName = QStringLiteral("application-x-tolvan-dictionary");
-const QString kApplicationIconName = QStringLiteral("tolvan");
-const int kIconSize = 48;
+const QString MimeType = QStringLiteral("application/x-tolvan-dictionary");
+const QString MimeIconName = QStringLiteral("application-x-tolvan-dictionary");
+const QString ApplicationIconName = QStringLiteral("tolvan");
 
 // One argument of a desktop entry's Exec key, always quoted: inside the quotes ", `, $ and
 // \ take a backslash, and % is doubled so that it is no field code.
@@ -49,7 +46,7 @@ QByteArray DesktopEntry(const QString &programPath) {
                "Terminal=false\n"
                "MimeType=%3;\n"
                "Categories=Office;Dictionary;\n")
-        .arg(exec, kApplicationIconName, kMimeType)
+        .arg(exec, ApplicationIconName, MimeType)
         .toUtf8();
 }
 
@@ -64,7 +61,7 @@ QByteArray MimePackage() {
                "    <glob pattern=\"*.tvd\"/>\n"
                "  </mime-type>\n"
                "</mime-info>\n")
-        .arg(kMimeType, kMimeIconName)
+        .arg(MimeType, MimeIconName)
         .toUtf8();
 }
 
@@ -102,21 +99,21 @@ void RunIfInstalled(const QString &tool, const QString &folder) {
 
 }  // namespace
 
-void WriteFileAssociation(const QString &programPath) {
+void WriteFileAssociation(const QString &programPath, const TFileAssociationIcons &icons) {
     const QString dataFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (dataFolder.isEmpty()) return;
     const QDir data(dataFolder);
-    const QString icons = QStringLiteral("icons/hicolor/%1x%1/").arg(kIconSize);
+    const QString iconFolder = QStringLiteral("icons/hicolor/%1x%1/").arg(FileAssociationIconSize);
 
     const bool mimeWritten = WriteIfChanged(
         data.filePath(QStringLiteral("mime/packages/tolvan-dictionary.xml")), MimePackage());
     const bool desktopWritten = WriteIfChanged(
         data.filePath(QStringLiteral("applications/tolvan.desktop")), DesktopEntry(programPath));
-    WriteIfChanged(data.filePath(icons + QStringLiteral("apps/%1.png").arg(kApplicationIconName)),
-                   Png(TApplicationImages::ApplicationImage(kIconSize)));
-    WriteIfChanged(data.filePath(icons + QStringLiteral("mimetypes/%1.png").arg(kMimeIconName)),
-                   Png(TApplicationImages::DictionaryFileImage(kIconSize)));
+    WriteIfChanged(data.filePath(iconFolder + QStringLiteral("apps/%1.png").arg(ApplicationIconName)),
+                   Png(icons.application));
+    WriteIfChanged(data.filePath(iconFolder + QStringLiteral("mimetypes/%1.png").arg(MimeIconName)),
+                   Png(icons.dictionaryFile));
 
     if (mimeWritten) RunIfInstalled(QStringLiteral("update-mime-database"), data.filePath("mime"));
     if (desktopWritten) {

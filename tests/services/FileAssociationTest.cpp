@@ -9,7 +9,7 @@
 #include <QThread>
 #include <QXmlStreamReader>
 
-#include "shell/UFileAssociation.h"
+#include "services/UFileAssociation.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {
@@ -47,6 +47,11 @@ protected:
         ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("bin")));
     }
 
+    static TFileAssociationIcons Icons() {
+        QImage icon(FileAssociationIconSize, FileAssociationIconSize, QImage::Format_ARGB32);
+        icon.fill(Qt::darkBlue);
+        return {icon, icon};
+    }
     QString DataFolder() const { return root_.filePath(QStringLiteral("data")); }
     QString DataFile(const QString &relative) const { return DataFolder() + u'/' + relative; }
     QString DesktopFile() const { return DataFile(QStringLiteral("applications/tolvan.desktop")); }
@@ -91,7 +96,7 @@ protected:
 }  // namespace
 
 TEST_F(FileAssociation, DeclaresTheDictionaryTypeForTvdFiles) {
-    WriteFileAssociation(QStringLiteral("/usr/bin/tolvan"));
+    WriteFileAssociation(QStringLiteral("/usr/bin/tolvan"), Icons());
 
     QXmlStreamReader xml(Read(MimeFile()));
     QString type, comment, glob, icon;
@@ -143,13 +148,13 @@ TEST_F(FileAssociation, QuotesTheProgramPathSoThatItSurvivesTheDesktopsParsing) 
          QStringLiteral(R"(Exec="/opt/Překladač/tolvan" %f)")},
     };
     for (const auto &[path, exec] : cases) {
-        WriteFileAssociation(path);
+        WriteFileAssociation(path, Icons());
         EXPECT_EQ(ExecLine(), exec) << path.toStdString();
     }
 }
 
 TEST_F(FileAssociation, LeavesFilesThatAreAlreadyRightUntouched) {
-    WriteFileAssociation(QStringLiteral("/usr/bin/tolvan"));
+    WriteFileAssociation(QStringLiteral("/usr/bin/tolvan"), Icons());
     const QDateTime old(QDate(2001, 1, 1), QTime(12, 0));
     for (const QString &path : {DesktopFile(), MimeFile()}) {
         QFile file(path);
@@ -157,11 +162,11 @@ TEST_F(FileAssociation, LeavesFilesThatAreAlreadyRightUntouched) {
         ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
     }
 
-    WriteFileAssociation(QStringLiteral("/usr/bin/tolvan"));
+    WriteFileAssociation(QStringLiteral("/usr/bin/tolvan"), Icons());
     EXPECT_EQ(QFileInfo(DesktopFile()).lastModified(), old);
     EXPECT_EQ(QFileInfo(MimeFile()).lastModified(), old);
 
-    WriteFileAssociation(QStringLiteral("/usr/local/bin/tolvan"));
+    WriteFileAssociation(QStringLiteral("/usr/local/bin/tolvan"), Icons());
     EXPECT_EQ(ExecLine(), QStringLiteral(R"(Exec="/usr/local/bin/tolvan" %f)"));
     EXPECT_EQ(QFileInfo(MimeFile()).lastModified(), old);
 }
@@ -170,13 +175,13 @@ TEST_F(FileAssociation, RefreshesTheDesktopCachesOnlyAfterWritingTheirFiles) {
     const QString mimeLog = InstallRecordingTool(QStringLiteral("update-mime-database"));
     const QString desktopLog = InstallRecordingTool(QStringLiteral("update-desktop-database"));
 
-    WriteFileAssociation(QStringLiteral("/usr/bin/tolvan"));
+    WriteFileAssociation(QStringLiteral("/usr/bin/tolvan"), Icons());
     EXPECT_EQ(AwaitRecord(mimeLog), DataFile(QStringLiteral("mime\n")));
     EXPECT_EQ(AwaitRecord(desktopLog), DataFile(QStringLiteral("applications\n")));
 
     // Only the desktop entry changes now.
     QFile::remove(desktopLog);
-    WriteFileAssociation(QStringLiteral("/usr/local/bin/tolvan"));
+    WriteFileAssociation(QStringLiteral("/usr/local/bin/tolvan"), Icons());
     EXPECT_EQ(AwaitRecord(desktopLog), DataFile(QStringLiteral("applications\n")));
     EXPECT_EQ(QString::fromUtf8(Read(mimeLog)), DataFile(QStringLiteral("mime\n")));
 }
@@ -187,13 +192,13 @@ TEST_F(FileAssociation, AnUnwritableDataFolderIsIgnored) {
         QFile blocker(DataFolder());
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
-    WriteFileAssociation(QStringLiteral("/usr/bin/tolvan"));
+    WriteFileAssociation(QStringLiteral("/usr/bin/tolvan"), Icons());
     EXPECT_TRUE(QFileInfo(DataFolder()).isFile());
 
     // One file that cannot be written does not keep the others from being written.
     QFile::remove(DataFolder());
     ASSERT_TRUE(QDir().mkpath(DesktopFile()));
-    WriteFileAssociation(QStringLiteral("/usr/bin/tolvan"));
+    WriteFileAssociation(QStringLiteral("/usr/bin/tolvan"), Icons());
     EXPECT_TRUE(QFileInfo(DesktopFile()).isDir());
     EXPECT_TRUE(QFileInfo(MimeFile()).isFile());
 }

@@ -1,4 +1,4 @@
-#include "shell/URibbon.h"
+#include "widgets/URibbon.h"
 
 #include <QHBoxLayout>
 #include <QShortcut>

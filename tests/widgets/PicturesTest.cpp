@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "shell/UPictures.h"
+#include "widgets/UPictures.h"
 
 namespace {
 

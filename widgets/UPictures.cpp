@@ -1,13 +1,13 @@
-#include "shell/UPictures.h"
+#include "widgets/UPictures.h"
 
 #include <QGuiApplication>
 #include <QPixmapCache>
 
-#include "shell/UApplicationPainter.h"
-#include "shell/UCommandPainter.h"
-#include "shell/UFlagPainter.h"
-#include "shell/UPictureCanvas.h"
-#include "shell/USubjectFieldPainter.h"
+#include "widgets/UApplicationPainter.h"
+#include "widgets/UCommandPainter.h"
+#include "widgets/UFlagPainter.h"
+#include "widgets/UPictureCanvas.h"
+#include "widgets/USubjectFieldPainter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/UMessageBoxUserInterface.h"
+#include "widgets/UMessageBoxUserInterface.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "shell/URibbonGroup.h"
+#include "widgets/URibbonGroup.h"
 
 // One page of the ribbon: titled groups side by side with thin lines between them. When the
 // page is narrower than its groups it scrolls sideways, by arrow buttons at its edges, by the

@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "shell/URibbonTab.h"
+#include "widgets/URibbonTab.h"
 
 // A compact ribbon: an application button with its menu and a row of tabs above the current
 // tab's groups. Put it in a QMainWindow with setMenuWidget(). Colours come from the palette.

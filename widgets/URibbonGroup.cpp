@@ -1,4 +1,4 @@
-#include "shell/URibbonGroup.h"
+#include "widgets/URibbonGroup.h"
 
 #include <QFrame>
 #include <QMenu>

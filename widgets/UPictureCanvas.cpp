@@ -1,4 +1,4 @@
-#include "shell/UPictureCanvas.h"
+#include "widgets/UPictureCanvas.h"
 
 #include <QLinearGradient>
 

@@ -1,4 +1,4 @@
-#include "shell/UCommandPainter.h"
+#include "widgets/UCommandPainter.h"
 
 #include <QPainterPath>
 #include <QPolygonF>
@@ -8,8 +8,8 @@
 #include <functional>
 #include <map>
 
-#include "shell/UPictureCanvas.h"
-#include "shell/UPictures.h"
+#include "widgets/UPictureCanvas.h"
+#include "widgets/UPictures.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "shell/UApplicationPainter.h"
+#include "widgets/UApplicationPainter.h"
 
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "shell/UPictureCanvas.h"
+#include "widgets/UPictureCanvas.h"
 
 void PaintApplicationBook(QPainter &p) {
     // Pages first, showing at the right and bottom edges of the cover.

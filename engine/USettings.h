@@ -1,14 +1,14 @@
 #pragma once
 #include <QString>
 
-#include "settings/UCaptureSettings.h"
-#include "settings/UKeyboardSettings.h"
-#include "settings/UResultSettings.h"
-#include "settings/USearchSettings.h"
-#include "settings/USpeechSettings.h"
-#include "settings/UStoredProperties.h"
-#include "settings/USubjectFieldSelection.h"
-#include "settings/UWindowSettings.h"
+#include "engine/UCaptureSettings.h"
+#include "engine/UKeyboardSettings.h"
+#include "engine/UResultSettings.h"
+#include "engine/USearchSettings.h"
+#include "engine/USpeechSettings.h"
+#include "engine/UStoredProperties.h"
+#include "engine/USubjectFieldSelection.h"
+#include "engine/UWindowSettings.h"
 
 // Settings that only travel with the profile: read at load, written back at save.
 struct TCarriedSettings {

@@ -1,4 +1,4 @@
-#include "shell/URibbonTab.h"
+#include "widgets/URibbonTab.h"
 
 #include <QApplication>
 #include <QFrame>

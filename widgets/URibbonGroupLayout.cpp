@@ -1,4 +1,4 @@
-#include "shell/URibbonGroupLayout.h"
+#include "widgets/URibbonGroupLayout.h"
 
 #include <QWidget>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "shell/USubjectFieldPainter.h"
+#include "widgets/USubjectFieldPainter.h"
 
 #include <QPainterPath>
 #include <QPolygonF>
@@ -7,7 +7,7 @@
 #include <functional>
 #include <iterator>
 
-#include "shell/UPictureCanvas.h"
+#include "widgets/UPictureCanvas.h"
 
 namespace {
 
