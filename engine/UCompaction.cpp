@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/UDatabase.h"
+#include "engine/UDatabaseError.h"
 
 namespace {
 
@@ -52,5 +53,15 @@ void CompactDatabaseFile(const QString &path) {
     } catch (...) {
         QFile::remove(temporary);
         throw;
+    }
+}
+
+bool CompactDictionaryFile(const QString &path, TUserInterface &ui) {
+    try {
+        CompactDatabaseFile(path);
+        return true;
+    } catch (const TDatabaseError &) {
+        ui.ShowMessage(QStringLiteral("Chyba!"), QString(), TMessageIcon::Error);
+        return false;
     }
 }

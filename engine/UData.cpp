@@ -17,16 +17,16 @@ TFData::TFData()
       keyword2Recordset_(connection_, TTableIndex::Keyword2PrimaryKey),
       termTranslat1DataSet_(connection_, TTableIndex::TranslationTerm1),
       termTranslat2DataSet_(connection_, TTableIndex::TranslationTerm2),
-      phraseTranslat1Dataset_(connection_, TTableIndex::TranslationTerm1),
-      phraseTranslat2Dataset_(connection_, TTableIndex::TranslationTerm2),
+      phraseTranslat1DataSet_(connection_, TTableIndex::TranslationTerm1),
+      phraseTranslat2DataSet_(connection_, TTableIndex::TranslationTerm2),
       termWorker_(termWorkerConnection_),
       phraseWorker_(phraseWorkerConnection_) {}
 
 std::array<TTableCursor *, 10> TFData::TableCursors() {
     return {&searchTerm1DataSet_,    &searchTerm2DataSet_,   &term1Recordset_,
             &term2Recordset_,        &keyword1Recordset_,    &keyword2Recordset_,
-            &termTranslat1DataSet_,  &termTranslat2DataSet_, &phraseTranslat1Dataset_,
-            &phraseTranslat2Dataset_};
+            &termTranslat1DataSet_,  &termTranslat2DataSet_, &phraseTranslat1DataSet_,
+            &phraseTranslat2DataSet_};
 }
 
 void TFData::OpenTableCursors() {

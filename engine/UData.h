@@ -30,16 +30,12 @@ public:
     bool IsConnected() const { return connection_.IsOpen(); }
 
     TPropertiesRecord &DatabaseInfo() { return databaseInfo_; }
-    TTableCursor &SearchTerm1DataSet() { return searchTerm1DataSet_; }
-    TTableCursor &SearchTerm2DataSet() { return searchTerm2DataSet_; }
     TTableCursor &Term1Recordset() { return term1Recordset_; }
     TTableCursor &Term2Recordset() { return term2Recordset_; }
-    TTableCursor &Keyword1Recordset() { return keyword1Recordset_; }
-    TTableCursor &Keyword2Recordset() { return keyword2Recordset_; }
     TTableCursor &TermTranslat1DataSet() { return termTranslat1DataSet_; }
     TTableCursor &TermTranslat2DataSet() { return termTranslat2DataSet_; }
-    TTableCursor &PhraseTranslat1Dataset() { return phraseTranslat1Dataset_; }
-    TTableCursor &PhraseTranslat2Dataset() { return phraseTranslat2Dataset_; }
+    TTableCursor &PhraseTranslat1DataSet() { return phraseTranslat1DataSet_; }
+    TTableCursor &PhraseTranslat2DataSet() { return phraseTranslat2DataSet_; }
     TWorkerCursors &TermWorker() { return termWorker_; }
     TWorkerCursors &PhraseWorker() { return phraseWorker_; }
 
@@ -66,8 +62,8 @@ private:
     TTableCursor keyword2Recordset_;
     TTableCursor termTranslat1DataSet_;
     TTableCursor termTranslat2DataSet_;
-    TTableCursor phraseTranslat1Dataset_;
-    TTableCursor phraseTranslat2Dataset_;
+    TTableCursor phraseTranslat1DataSet_;
+    TTableCursor phraseTranslat2DataSet_;
     TWorkerCursors termWorker_;
     TWorkerCursors phraseWorker_;
 };

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "engine/UDictionaryCompaction.h"
+#include "engine/UCompaction.h"
 #include "engine/UPropertiesReport.h"
 
 namespace {

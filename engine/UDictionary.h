@@ -12,8 +12,8 @@
 #include "engine/ULookupSettings.h"
 #include "engine/URecordStore.h"
 #include "engine/USession.h"
-#include "engine/UUserInterface.h"
 #include "engine/USettings.h"
+#include "engine/UUserInterface.h"
 
 // The engine's front door: owns the data module, the settings in force, the language pair and
 // the session of the open dictionary, and forwards the operations callers use most. Components

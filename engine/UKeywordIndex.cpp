@@ -1,6 +1,6 @@
 #include "engine/UKeywordIndex.h"
 
-#include "engine/UImportTerms.h"
+#include "engine/UImportTermCache.h"
 #include "engine/UKeywordText.h"
 #include "engine/UPairTexts.h"
 
@@ -23,7 +23,7 @@ TKeywordIndex::TKeywordIndex(TRecordStore &store, std::function<int()> lang1Id,
 void TKeywordIndex::UpdateKeywords(const QString &text, TKeywordSide side, qint64 termId) {
     const KeywordText::TKeywordWords words = KeywordText::WordsToIndex(text);
     if (!words.replaceRows) return;
-    TImportTerms *importTerms = store_.ImportTerms();
+    TImportTermCache *importTerms = store_.ImportTermCache();
     if (!importTerms || importTerms->MayHaveKeywordRows(TableOf(side), termId)) {
         TStatement &remove = store_.Connection().Prepare(
             side == TKeywordSide::Lang1 ? QStringLiteral("DELETE FROM Keyword1 WHERE Term = ?1")

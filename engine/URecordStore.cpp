@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include "engine/UImportTerms.h"
+#include "engine/UImportTermCache.h"
 #include "engine/UTermTrigrams.h"
 
 namespace {

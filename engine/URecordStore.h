@@ -6,7 +6,7 @@
 #include "engine/UPairValues.h"
 #include "engine/UUserInterface.h"
 
-class TImportTerms;
+class TImportTermCache;
 
 // The two term tables; statements name a table only from this list.
 enum class TTermTable { Term1, Term2 };
@@ -21,8 +21,8 @@ public:
     TConnection &Connection() { return connection_; }
     // Lets an import find its terms in memory and index new ones in batches; null stops it
     // (after the terms' IndexNewTerms, or their trigram rows are never written).
-    void UseImportTerms(TImportTerms *terms) { importTerms_ = terms; }
-    TImportTerms *ImportTerms() const { return importTerms_; }
+    void UseImportTermCache(TImportTermCache *terms) { importTerms_ = terms; }
+    TImportTermCache *ImportTermCache() const { return importTerms_; }
 
     // The row with exactly this text (case counts); 0 when there is none.
     qint64 FindTerm(TTermTable table, const QString &text);
@@ -51,7 +51,7 @@ private:
 
     TConnection &connection_;
     TUserInterface *ui_;
-    TImportTerms *importTerms_ = nullptr;
+    TImportTermCache *importTerms_ = nullptr;
     bool lastWriteFailed_ = false;
     std::optional<TDatabaseError> lastRefusal_;
 };

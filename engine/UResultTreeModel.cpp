@@ -178,7 +178,7 @@ TTranslationReader TResultTreeModel::MainConnectionReader() {
     if (kind_ == TResultTreeKind::Term) {
         return {data_.TermTranslat1DataSet(), data_.TermTranslat2DataSet()};
     }
-    return {data_.PhraseTranslat1Dataset(), data_.PhraseTranslat2Dataset()};
+    return {data_.PhraseTranslat1DataSet(), data_.PhraseTranslat2DataSet()};
 }
 
 void TResultTreeModel::AddTranslationChildren(const QModelIndex &index,

@@ -13,8 +13,8 @@
 
 namespace {
 
-const QColor kInk(0x2D, 0x4A, 0x6B);
-const QColor kBlue(0x3B, 0x7D, 0xD8);
+const QColor Ink(0x2D, 0x4A, 0x6B);
+const QColor Blue(0x3B, 0x7D, 0xD8);
 
 // The lens centred at `centre` with `radius`, its handle towards the bottom right corner.
 void PaintMagnifier(QPainter &p, const QPointF &centre, qreal radius) {
@@ -88,8 +88,8 @@ void PaintExitDoor(QPainter &p) {
 }
 
 void PaintSort(QPainter &p) {
-    for (int i = 0; i < 4; ++i) p.fillRect(QRectF(1, 2 + 3.5 * i, 3 + 2 * i, 2), kBlue);
-    PaintArrow(p, QPointF(13, 1), QPointF(13, 15), kInk, 1.6);
+    for (int i = 0; i < 4; ++i) p.fillRect(QRectF(1, 2 + 3.5 * i, 3 + 2 * i, 2), Blue);
+    PaintArrow(p, QPointF(13, 1), QPointF(13, 15), Ink, 1.6);
 }
 
 // A word as five letters; the root that is kept is solid, the cut letters hollow.
@@ -98,7 +98,7 @@ void PaintWordRoot(QPainter &p, bool keepLeft) {
         const bool kept = keepLeft ? i < 3 : i >= 2;
         const QRectF letter(0.5 + 3 * i, 5.5, 2.4, 6);
         if (kept) {
-            p.fillRect(letter, kInk);
+            p.fillRect(letter, Ink);
         } else {
             p.setPen(QPen(QColor(0x99, 0x99, 0x99), 0.8, Qt::DotLine));
             p.setBrush(Qt::NoBrush);
@@ -131,7 +131,7 @@ void PaintSearchField(QPainter &p) {
 
 void PaintSearchKindBeginning(QPainter &p) {
     PaintSearchField(p);
-    p.fillRect(QRectF(2.5, 6, 6, 4), kBlue);
+    p.fillRect(QRectF(2.5, 6, 6, 4), Blue);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x99, 0x99, 0x99));
     for (const qreal x : {10.5, 12.5}) p.drawEllipse(QPointF(x, 9), 0.7, 0.7);
@@ -139,18 +139,18 @@ void PaintSearchKindBeginning(QPainter &p) {
 
 void PaintSearchKindPattern(QPainter &p) {
     PaintSearchField(p);
-    p.fillRect(QRectF(2.5, 6, 3, 4), kBlue);
-    p.fillRect(QRectF(10.5, 6, 3, 4), kBlue);
+    p.fillRect(QRectF(2.5, 6, 3, 4), Blue);
+    p.fillRect(QRectF(10.5, 6, 3, 4), Blue);
     PaintAsterisk(p, QPointF(8, 8), 2.3, QColor(0xD9, 0x6A, 0x1C));
 }
 
 void PaintSearchKindEntire(QPainter &p) {
     PaintSearchField(p);
-    p.fillRect(QRectF(2.5, 6, 11, 4), kBlue);
+    p.fillRect(QRectF(2.5, 6, 11, 4), Blue);
 }
 
 void PaintDirection(QPainter &p, bool forward) {
-    const QColor colour = forward ? kBlue : QColor(0xD9, 0x6A, 0x1C);
+    const QColor colour = forward ? Blue : QColor(0xD9, 0x6A, 0x1C);
     const QPointF left(1, 8), right(15, 8);
     PaintArrow(p, forward ? left : right, forward ? right : left, colour, 2.6);
 }
@@ -158,7 +158,7 @@ void PaintDirection(QPainter &p, bool forward) {
 // A tree: expand all shows a plus with two children, collapse all two closed minus nodes.
 void PaintTreeNode(QPainter &p, const QPointF &topLeft, bool plus) {
     FillOutlined(p, QRectF(topLeft, QSizeF(6, 6)), Qt::white);
-    p.setPen(QPen(kInk, 1));
+    p.setPen(QPen(Ink, 1));
     const QPointF centre = topLeft + QPointF(3, 3);
     p.drawLine(centre - QPointF(1.8, 0), centre + QPointF(1.8, 0));
     if (plus) p.drawLine(centre - QPointF(0, 1.8), centre + QPointF(0, 1.8));
@@ -169,15 +169,15 @@ void PaintExpandAll(QPainter &p) {
     p.drawPolyline(QPolygonF{{4.5, 7.5}, {4.5, 13}, {7, 13}});
     p.drawLine(QPointF(4.5, 9.5), QPointF(7, 9.5));
     PaintTreeNode(p, QPointF(1.5, 1.5), true);
-    p.fillRect(QRectF(9, 3.5, 6, 2), kInk);
-    p.fillRect(QRectF(8, 8.5, 7, 2), kBlue);
-    p.fillRect(QRectF(8, 12, 7, 2), kBlue);
+    p.fillRect(QRectF(9, 3.5, 6, 2), Ink);
+    p.fillRect(QRectF(8, 8.5, 7, 2), Blue);
+    p.fillRect(QRectF(8, 12, 7, 2), Blue);
 }
 
 void PaintCollapseAll(QPainter &p) {
     for (const qreal y : {1.5, 8.5}) {
         PaintTreeNode(p, QPointF(1.5, y), false);
-        p.fillRect(QRectF(9, y + 2, 6, 2), kInk);
+        p.fillRect(QRectF(9, y + 2, 6, 2), Ink);
     }
 }
 
@@ -203,7 +203,7 @@ void PaintDiagnostics(QPainter &p) {
 
 void PaintFindSelected(QPainter &p) {
     p.fillRect(QRectF(0.5, 1.5, 12, 5), QColor(0xFF, 0xE0, 0x3A));
-    p.fillRect(QRectF(2, 3, 8, 2), kInk);
+    p.fillRect(QRectF(2, 3, 8, 2), Ink);
     PaintMagnifier(p, QPointF(9.5, 10), 3.3);
 }
 
@@ -215,15 +215,15 @@ void PaintSliders(QPainter &p) {
         p.drawLine(QPointF(1.5, rows[i]), QPointF(14.5, rows[i]));
         QPainterPath knob;
         knob.addEllipse(QPointF(knobs[i], rows[i]), 2.2, 2.2);
-        FillOutlined(p, knob, kBlue);
+        FillOutlined(p, knob, Blue);
     }
 }
 
 void PaintMinimizeOnDeactivate(QPainter &p) {
     FillOutlined(p, QRectF(1.5, 0.5, 13, 9), Qt::white);
-    p.fillRect(QRectF(2, 1, 12, 2.5), kBlue);
-    PaintArrow(p, QPointF(8, 4.5), QPointF(8, 12.5), kInk, 1.8);
-    p.fillRect(QRectF(3, 13.5, 10, 2), kInk);
+    p.fillRect(QRectF(2, 1, 12, 2.5), Blue);
+    PaintArrow(p, QPointF(8, 4.5), QPointF(8, 12.5), Ink, 1.8);
+    p.fillRect(QRectF(3, 13.5, 10, 2), Ink);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 namespace {
 
 // Keeps three rows of small buttons compact even when the style's buttons are tiny.
-constexpr int kMinRowHeight = 22;
-constexpr int kRowSpacing = 1;
-constexpr int kColumnSpacing = 3;
+constexpr int MinRowHeight = 22;
+constexpr int RowSpacing = 1;
+constexpr int ColumnSpacing = 3;
 
 QSize HintOf(const QLayoutItem *item) {
     return item->sizeHint().expandedTo(item->minimumSize());
@@ -58,7 +58,7 @@ QList<TRibbonGroupLayout::TColumn> TRibbonGroupLayout::Columns() const {
     for (const TEntry &entry : entries_) {
         if (entry.item->isEmpty()) continue;
         if (entry.kind == TItemKind::Small) {
-            if (!smallColumnOpen || columns.last().items.size() == kRowsPerColumn) {
+            if (!smallColumnOpen || columns.last().items.size() == RowsPerColumn) {
                 columns.append(TColumn{});
                 smallColumnOpen = true;
             }
@@ -74,7 +74,7 @@ QList<TRibbonGroupLayout::TColumn> TRibbonGroupLayout::Columns() const {
 }
 
 int TRibbonGroupLayout::RowHeight() const {
-    int height = kMinRowHeight;
+    int height = MinRowHeight;
     for (const TEntry &entry : entries_)
         if (entry.kind == TItemKind::Small && !entry.item->isEmpty())
             height = std::max(height, HintOf(entry.item).height());
@@ -82,7 +82,7 @@ int TRibbonGroupLayout::RowHeight() const {
 }
 
 int TRibbonGroupLayout::ContentHeight() const {
-    int height = kRowsPerColumn * RowHeight() + (kRowsPerColumn - 1) * kRowSpacing;
+    int height = RowsPerColumn * RowHeight() + (RowsPerColumn - 1) * RowSpacing;
     for (const TEntry &entry : entries_)
         if (entry.kind != TItemKind::Small && entry.kind != TItemKind::Separator &&
             !entry.item->isEmpty())
@@ -94,7 +94,7 @@ QSize TRibbonGroupLayout::sizeHint() const {
     const QList<TColumn> columns = Columns();
     int width = 0;
     for (const TColumn &column : columns) width += column.width;
-    if (!columns.isEmpty()) width += kColumnSpacing * int(columns.size() - 1);
+    if (!columns.isEmpty()) width += ColumnSpacing * int(columns.size() - 1);
     const QMargins margins = contentsMargins();
     return QSize(width + margins.left() + margins.right(),
                  ContentHeight() + margins.top() + margins.bottom());
@@ -117,9 +117,9 @@ void TRibbonGroupLayout::setGeometry(const QRect &rect) {
             int y = area.top();
             for (QLayoutItem *item : column.items) {
                 item->setGeometry(QRect(x, y, column.width, rowHeight));
-                y += rowHeight + kRowSpacing;
+                y += rowHeight + RowSpacing;
             }
         }
-        x += column.width + kColumnSpacing;
+        x += column.width + ColumnSpacing;
     }
 }

@@ -24,7 +24,7 @@ public:
     QSize minimumSize() const override;
     void setGeometry(const QRect &rect) override;
 
-    static constexpr int kRowsPerColumn = 3;
+    static constexpr int RowsPerColumn = 3;
 
 private:
     struct TEntry {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kScrollButtonWidth = 14;
+constexpr int ScrollButtonWidth = 14;
 
 }  // namespace
 
@@ -80,7 +80,7 @@ QSize TRibbonTab::sizeHint() const {
 
 // Narrow windows are fine: the page scrolls.
 QSize TRibbonTab::minimumSizeHint() const {
-    return QSize(3 * kScrollButtonWidth, strip_->sizeHint().height());
+    return QSize(3 * ScrollButtonWidth, strip_->sizeHint().height());
 }
 
 void TRibbonTab::ScrollBy(int pixels) {
@@ -107,8 +107,8 @@ bool TRibbonTab::eventFilter(QObject *watched, QEvent *event) {
 void TRibbonTab::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     scrollArea_->setGeometry(rect());
-    scrollLeftButton_->setGeometry(0, 0, kScrollButtonWidth, height());
-    scrollRightButton_->setGeometry(width() - kScrollButtonWidth, 0, kScrollButtonWidth, height());
+    scrollLeftButton_->setGeometry(0, 0, ScrollButtonWidth, height());
+    scrollRightButton_->setGeometry(width() - ScrollButtonWidth, 0, ScrollButtonWidth, height());
     scrollLeftButton_->raise();
     scrollRightButton_->raise();
 }

@@ -1,4 +1,4 @@
-#include "engine/USourceImport.h"
+#include "engine/USourceImportThread.h"
 #include "tools/cli/CliCommands.h"
 #include "tools/cli/CliCommon.h"
 
@@ -39,11 +39,12 @@ int RunImport(const QStringList &args) {
     TCliUserInterface ui;
     TDictionary dictionary(ui);
     if (!OpenDictionaryAsProgram(dictionary, ui, positional[0])) return ExitCannotOpen;
-    TSourceImport import(dictionary);
-    QObject::connect(&import, &TSourceImport::logLine, [](const QString &line) { PrintOut(line); });
+    TSourceImportThread import(dictionary);
+    QObject::connect(&import, &TSourceImportThread::logLine,
+                     [](const QString &line) { PrintOut(line); });
     if (!import.OpenSource(positional[1]) || !import.Start(steps)) return ExitFailure;
     TSourceImportOutcome outcome = TSourceImportOutcome::Failed;
-    QObject::connect(&import, &TSourceImport::finished,
+    QObject::connect(&import, &TSourceImportThread::finished,
                      [&outcome](TSourceImportOutcome result) { outcome = result; });
     import.WaitForEnd();
     return outcome == TSourceImportOutcome::Completed ? ExitSuccess : ExitFailure;

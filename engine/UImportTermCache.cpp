@@ -1,12 +1,12 @@
-#include "engine/UImportTerms.h"
+#include "engine/UImportTermCache.h"
 
 #include "engine/UTermTrigrams.h"
 
-qint64 TImportTerms::Find(TTermTable table, const QString &text) const {
+qint64 TImportTermCache::Find(TTermTable table, const QString &text) const {
     return tables_[Index(table)].ids.value(text, 0);
 }
 
-void TImportTerms::Store(TTable &terms, const QString &text, qint64 id) {
+void TImportTermCache::Store(TTable &terms, const QString &text, qint64 id) {
     if (terms.ids.size() < capacity_) {
         terms.ids.insert(text, id);
     } else {
@@ -15,17 +15,17 @@ void TImportTerms::Store(TTable &terms, const QString &text, qint64 id) {
     }
 }
 
-void TImportTerms::Remember(TTermTable table, const QString &text, qint64 id) {
+void TImportTermCache::Remember(TTermTable table, const QString &text, qint64 id) {
     Store(tables_[Index(table)], text, id);
 }
 
-void TImportTerms::RememberInserted(TTermTable table, const QString &text, qint64 id) {
+void TImportTermCache::RememberInserted(TTermTable table, const QString &text, qint64 id) {
     TTable &terms = tables_[Index(table)];
     Store(terms, text, id);
     if (terms.firstUnindexed == 0) terms.firstUnindexed = id;
 }
 
-void TImportTerms::StartWithEmptyTables() {
+void TImportTermCache::StartWithEmptyTables() {
     for (TTable &terms : tables_) {
         terms.ids.clear();
         terms.withKeywordRows.clear();
@@ -34,17 +34,17 @@ void TImportTerms::StartWithEmptyTables() {
     }
 }
 
-bool TImportTerms::MayHaveKeywordRows(TTermTable table, qint64 termId) const {
+bool TImportTermCache::MayHaveKeywordRows(TTermTable table, qint64 termId) const {
     const TTable &terms = tables_[Index(table)];
     return !terms.everyRow || terms.withKeywordRows.contains(termId);
 }
 
-void TImportTerms::RememberKeywordRows(TTermTable table, qint64 termId) {
+void TImportTermCache::RememberKeywordRows(TTermTable table, qint64 termId) {
     TTable &terms = tables_[Index(table)];
     if (terms.everyRow) terms.withKeywordRows.insert(termId);
 }
 
-void TImportTerms::IndexNewTerms(TConnection &connection) {
+void TImportTermCache::IndexNewTerms(TConnection &connection) {
     for (const TTermTable table : {TTermTable::Term1, TTermTable::Term2}) {
         TTable &terms = tables_[Index(table)];
         if (terms.firstUnindexed == 0) continue;

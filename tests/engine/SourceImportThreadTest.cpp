@@ -6,7 +6,7 @@
 
 #include "engine/UCompaction.h"
 #include "engine/UDictionary.h"
-#include "engine/USourceImport.h"
+#include "engine/USourceImportThread.h"
 #include "tests/support/TRecordingUserInterface.h"
 #include "tests/support/TTestDictionary.h"
 #include "tests/support/TTestSource.h"
@@ -23,11 +23,11 @@ protected:
         engine_.SetDataSource(dict_.Path());
         engine_.OpenDictionary(false);
         ASSERT_TRUE(engine_.IsDictionaryOpen());
-        QObject::connect(&import_, &TSourceImport::logLine, [this](const QString &line) {
+        QObject::connect(&import_, &TSourceImportThread::logLine, [this](const QString &line) {
             log_ << line;
             if (QThread::currentThread() != qApp->thread()) logOffMainThread_ = true;
         });
-        QObject::connect(&import_, &TSourceImport::finished,
+        QObject::connect(&import_, &TSourceImportThread::finished,
                          [this](TSourceImportOutcome outcome) { outcome_ = outcome; });
     }
     QString SourcePath() const { return dict_.Folder() + QStringLiteral("/source.db"); }
@@ -47,7 +47,7 @@ protected:
     TTestDictionary dict_;
     TRecordingUserInterface ui_;
     TDictionary engine_{ui_};
-    TSourceImport import_{engine_};
+    TSourceImportThread import_{engine_};
     QStringList log_;
     bool logOffMainThread_ = false;
     TSourceImportOutcome outcome_ = TSourceImportOutcome::Failed;
@@ -141,7 +141,7 @@ TEST_F(SourceImportTest, AnErrorIsToldAndLeavesTheSourceConnected) {
 }
 
 TEST_F(SourceImportTest, StopEndsTheRunAtTheNextRow) {
-    QObject::connect(&import_, &TSourceImport::logLine, [this](const QString &line) {
+    QObject::connect(&import_, &TSourceImportThread::logLine, [this](const QString &line) {
         if (line == QStringLiteral("Tabulka jazyk 2...")) import_.Stop();
     });
 
@@ -174,7 +174,7 @@ TEST_F(SourceImportTest, AFileThatIsNoSourceIsRefused) {
 
 TEST_F(SourceImportTest, DestroyingARunningImportStopsItAndWaits) {
     WriteTestSource(SourcePath(), {{"house", "dům", 1}});
-    auto import = std::make_unique<TSourceImport>(engine_);
+    auto import = std::make_unique<TSourceImportThread>(engine_);
     ASSERT_TRUE(import->OpenSource(SourcePath()));
     ASSERT_TRUE(import->Start({}));
 

@@ -11,13 +11,13 @@
 // transaction instead of one per term. Valid while the import's connection is the only writer;
 // a transaction that is rolled back leaves the remembered IDs wrong, so whoever rolls back
 // drops this object.
-class TImportTerms {
+class TImportTermCache {
 public:
     // Past this many texts a table's terms are no longer remembered and its texts are looked
     // up in the database again: memory stays bounded on the largest sources.
     static constexpr qsizetype DefaultCapacity = 1'000'000;
 
-    explicit TImportTerms(qsizetype capacity = DefaultCapacity) : capacity_(capacity) {}
+    explicit TImportTermCache(qsizetype capacity = DefaultCapacity) : capacity_(capacity) {}
 
     // The ID remembered for exactly this text (case counts, as in the database's answer); 0
     // when none is.

@@ -1,4 +1,4 @@
-#include "engine/USourceImporter.h"
+#include "engine/USourceImportRun.h"
 
 #include <sqlite3.h>
 
@@ -9,20 +9,20 @@
 #include "engine/UPropertiesRecord.h"
 #include "engine/UPropertiesReport.h"
 
-TSourceImporter::TSourceImporter(const QString &dictionaryPath, const QString &sourcePath,
-                                 TSourceImportHost &host, TSourceImportProgress &progress,
-                                 int rowsPerTransaction)
+TSourceImportRun::TSourceImportRun(const QString &dictionaryPath, const QString &sourcePath,
+                                   TSourceImportHost &host, TSourceImportProgress &progress,
+                                   int rowsPerTransaction)
     : dictionaryPath_(dictionaryPath),
       sourcePath_(sourcePath),
       host_(host),
       progress_(progress),
       rowsPerTransaction_(rowsPerTransaction) {
-    store_.UseImportTerms(&importTerms_);
+    store_.UseImportTermCache(&importTerms_);
 }
 
-TSourceImportOutcome TSourceImporter::Run(const TImportSteps &steps) {
+TSourceImportOutcome TSourceImportRun::Run(const TImportSteps &steps) {
     // The source is checked before anything is deleted.
-    std::optional<TImportSource> source(std::in_place, sourcePath_);
+    std::optional<TSourceReader> source(std::in_place, sourcePath_);
     OpenDictionary();
     const auto stopped = [this] { return host_.StopRequested(); };
 
@@ -60,7 +60,7 @@ TSourceImportOutcome TSourceImporter::Run(const TImportSteps &steps) {
     return TSourceImportOutcome::Completed;
 }
 
-void TSourceImporter::OpenDictionary() {
+void TSourceImportRun::OpenDictionary() {
     connection_.Open(DatabaseUri(dictionaryPath_, TOpenMode::ReadWrite));
     if (connection_.IsReadOnly()) {
         throw TDatabaseError(SQLITE_READONLY,
@@ -74,7 +74,7 @@ void TSourceImporter::OpenDictionary() {
     lang1Id_ = properties.Value(TPropertiesColumn::Lang1ID).toInt();
 }
 
-void TSourceImporter::ClearTables() {
+void TSourceImportRun::ClearTables() {
     TTransaction transaction(connection_);
     for (const char *sql : {"DELETE FROM Keyword1", "DELETE FROM Keyword2",
                             "DELETE FROM Translation", "DELETE FROM Term1", "DELETE FROM Term2"}) {
@@ -83,7 +83,7 @@ void TSourceImporter::ClearTables() {
     transaction.Commit();
 }
 
-bool TSourceImporter::TablesAreEmpty() {
+bool TSourceImportRun::TablesAreEmpty() {
     return connection_
         .QueryValue(QStringLiteral(
             "SELECT NOT EXISTS (SELECT 1 FROM Term1) AND NOT EXISTS (SELECT 1 FROM Term2) "
@@ -91,14 +91,14 @@ bool TSourceImporter::TablesAreEmpty() {
         .toBool();
 }
 
-void TSourceImporter::CompactDictionary() {
+void TSourceImportRun::CompactDictionary() {
     // No connection of the process may stay on the file that compaction replaces.
     connection_.Close();
     host_.CompactDictionary();
     OpenDictionary();
 }
 
-bool TSourceImporter::ImportTerms(TImportSource &source, TTermTable table) {
+bool TSourceImportRun::ImportTerms(TSourceReader &source, TTermTable table) {
     host_.Log(table == TTermTable::Term1 ? QStringLiteral("Tabulka jazyk 1...")
                                          : QStringLiteral("Tabulka jazyk 2..."));
     TStatement &rows = source.Words(table);
@@ -113,7 +113,7 @@ bool TSourceImporter::ImportTerms(TImportSource &source, TTermTable table) {
     return completed;
 }
 
-bool TSourceImporter::ImportPairs(TImportSource &source) {
+bool TSourceImportRun::ImportPairs(TSourceReader &source) {
     host_.Log(QStringLiteral("Tabulka dvojic + klíče..."));
     TStatement &rows = source.Pairs();
     progress_.StartStep(source.RowCount());
@@ -127,7 +127,7 @@ bool TSourceImporter::ImportPairs(TImportSource &source) {
     return completed;
 }
 
-bool TSourceImporter::ForEachRow(TStatement &rows, const std::function<void()> &importRow) {
+bool TSourceImportRun::ForEachRow(TStatement &rows, const std::function<void()> &importRow) {
     std::optional<TTransaction> transaction;
     int rowsInTransaction = 0;
     bool stopped = false;
@@ -153,7 +153,7 @@ bool TSourceImporter::ForEachRow(TStatement &rows, const std::function<void()> &
     return !stopped;
 }
 
-void TSourceImporter::WriteSummary() {
+void TSourceImportRun::WriteSummary() {
     host_.Log(QStringLiteral("Zjištění a zápis obsahu databáze..."));
     // The list always begins with the user's own dictionary, whether it has pairs or not.
     TSmallSet fields = SetWith(0, 0);
@@ -173,7 +173,7 @@ void TSourceImporter::WriteSummary() {
     LogDone();
 }
 
-void TSourceImporter::LogDone() {
+void TSourceImportRun::LogDone() {
     // An empty line parts the steps in the log.
     host_.Log(QStringLiteral("Hotovo"));
     host_.Log(QString());

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "engine/UErrorReport.h"
+#include "engine/UFaultyEntryReport.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TRecordingUserInterface.h"
 

@@ -1,4 +1,4 @@
-#include "engine/UErrorReport.h"
+#include "engine/UFaultyEntryReport.h"
 
 #include <QDir>
 #include <QFile>

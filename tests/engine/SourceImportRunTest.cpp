@@ -3,8 +3,8 @@
 #include <QFile>
 #include <functional>
 
-#include "engine/UDictionaryCompaction.h"
-#include "engine/USourceImporter.h"
+#include "engine/UCompaction.h"
+#include "engine/USourceImportRun.h"
 #include "tests/support/TStoreFixture.h"
 #include "tests/support/TTestSource.h"
 
@@ -49,8 +49,8 @@ protected:
     TSourceImportOutcome Import(const TImportSteps &steps = {}, int rowsPerTransaction = 5000) {
         // Compaction replaces the file: the test reads the new one afterwards.
         f_.dict.CloseConnection();
-        TSourceImporter importer(f_.dict.Path(), SourcePath(), host_, progress_,
-                                 rowsPerTransaction);
+        TSourceImportRun importer(f_.dict.Path(), SourcePath(), host_, progress_,
+                                  rowsPerTransaction);
         return importer.Run(steps);
     }
     QStringList Terms(TTermTable table) {

@@ -1,4 +1,4 @@
-#include "engine/UImportSource.h"
+#include "engine/USourceReader.h"
 
 #include <sqlite3.h>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString Module = TImportSource::ModuleName();
+const QString Module = TSourceReader::ModuleName();
 const QString CountSql = QStringLiteral("SELECT count(*) FROM ") + Module;
 const QString Words1Sql =
     QStringLiteral("SELECT Word1 FROM ") + Module + QStringLiteral(" ORDER BY Word1");
@@ -21,7 +21,7 @@ constexpr std::array<const char *, 8> PairColumns = {"Profession", "Word1",    "
 
 }  // namespace
 
-TImportSource::TImportSource(const QString &path) {
+TSourceReader::TSourceReader(const QString &path) {
     connection_.Open(DatabaseUri(path, TOpenMode::ReadOnly));
     // Preparing the statements checks the module and the columns they sort by.
     Words(TTermTable::Term1);
@@ -38,22 +38,22 @@ TImportSource::TImportSource(const QString &path) {
     }
 }
 
-qint64 TImportSource::RowCount() {
+qint64 TSourceReader::RowCount() {
     TStatement &count = connection_.Prepare(CountSql);
     const qint64 rows = count.Step() ? count.Int(0) : 0;
     count.Reset();
     return rows;
 }
 
-TStatement &TImportSource::Words(TTermTable table) {
+TStatement &TSourceReader::Words(TTermTable table) {
     return connection_.Prepare(table == TTermTable::Term1 ? Words1Sql : Words2Sql);
 }
 
-TStatement &TImportSource::Pairs() {
+TStatement &TSourceReader::Pairs() {
     return connection_.Prepare(PairsSql);
 }
 
-TPairValues TImportSource::PairOfRow() {
+TPairValues TSourceReader::PairOfRow() {
     const TStatement &row = *pairs_;
     TPairValues pair;
     pair.field = static_cast<int>(row.Int(columns_[0]));

@@ -8,14 +8,14 @@
 // The source database of an import: an SQLite file whose table Professional (the module)
 // holds one translation pair per row in the columns Word1, Word2, Comment, Article1, Article2,
 // Key1, Key2 and Profession. Opened read-only, by one thread.
-class TImportSource {
+class TSourceReader {
 public:
     // The module's name is fixed; it is never taken from the file or the user.
     static QString ModuleName() { return QStringLiteral("Professional"); }
 
     // Opens the file and checks that the module has every column the import reads; throws
     // TDatabaseError with the reason.
-    explicit TImportSource(const QString &path);
+    explicit TSourceReader(const QString &path);
 
     qint64 RowCount();
     // The language-1 (Term1) or language-2 (Term2) words of every row, sorted by them.

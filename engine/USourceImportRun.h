@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "engine/UDatabase.h"
-#include "engine/UImportSource.h"
-#include "engine/UImportTerms.h"
+#include "engine/UImportTermCache.h"
 #include "engine/UKeywordIndex.h"
 #include "engine/URecordStore.h"
 #include "engine/USourceImportProgress.h"
+#include "engine/USourceReader.h"
 
 // The steps of a source import the user may leave out; the summary of the subject fields
 // always runs.
@@ -37,13 +37,13 @@ enum class TSourceImportOutcome { Completed, Stopped, Failed };
 // keyword index on a write connection of its own, committing every few thousand rows. A stop
 // ends the run after the current row, committing what was done; an error is thrown as
 // TDatabaseError and rolls back only the rows since the last commit.
-class TSourceImporter {
+class TSourceImportRun {
 public:
     static constexpr int DefaultRowsPerTransaction = 5000;
 
-    TSourceImporter(const QString &dictionaryPath, const QString &sourcePath,
-                    TSourceImportHost &host, TSourceImportProgress &progress,
-                    int rowsPerTransaction = DefaultRowsPerTransaction);
+    TSourceImportRun(const QString &dictionaryPath, const QString &sourcePath,
+                     TSourceImportHost &host, TSourceImportProgress &progress,
+                     int rowsPerTransaction = DefaultRowsPerTransaction);
 
     // Completed or Stopped; never Failed, which is thrown.
     TSourceImportOutcome Run(const TImportSteps &steps);
@@ -54,8 +54,8 @@ private:
     bool TablesAreEmpty();
     void CompactDictionary();
     // False when stopped before the last row.
-    bool ImportTerms(TImportSource &source, TTermTable table);
-    bool ImportPairs(TImportSource &source);
+    bool ImportTerms(TSourceReader &source, TTermTable table);
+    bool ImportPairs(TSourceReader &source);
     void WriteSummary();
     bool ForEachRow(TStatement &rows, const std::function<void()> &importRow);
     void LogDone();
@@ -68,7 +68,7 @@ private:
     int lang1Id_ = 0;
     TConnection connection_;
     // Dies with the importer, so a failed run's rolled-back rows are never found again.
-    TImportTerms importTerms_;
+    TImportTermCache importTerms_;
     TRecordStore store_{connection_};
     TKeywordIndex keywords_{store_, [this] { return lang1Id_; }};
 };

@@ -6,7 +6,7 @@
 
 #include "engine/UMainThreadHandOver.h"
 #include "engine/USourceImportProgress.h"
-#include "engine/USourceImporter.h"
+#include "engine/USourceImportRun.h"
 
 class TDictionary;
 
@@ -14,12 +14,12 @@ class TDictionary;
 // of its own. Lives on the main thread: the worker hands it every log line and the closing,
 // compacting and reopening of the dictionary, and waits until they are done, so whoever waits
 // for the worker keeps processing events.
-class TSourceImport : public QObject, private TSourceImportHost {
+class TSourceImportThread : public QObject, private TSourceImportHost {
     Q_OBJECT
 public:
-    explicit TSourceImport(TDictionary &dictionary, QObject *parent = nullptr);
+    explicit TSourceImportThread(TDictionary &dictionary, QObject *parent = nullptr);
     // Stops a running import and waits for its end.
-    ~TSourceImport() override;
+    ~TSourceImportThread() override;
 
     // Makes the file the source of the next run when it is a source database: clears the log
     // and logs the file and the module. Otherwise tells the user why and leaves no source.

@@ -1,10 +1,10 @@
-#include "engine/USourceImport.h"
+#include "engine/USourceImportThread.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "engine/UCompaction.h"
 #include "engine/UDictionary.h"
-#include "engine/UDictionaryCompaction.h"
 
 namespace {
 
@@ -12,20 +12,20 @@ const QString Caption = QStringLiteral("Import originální databáze");
 
 }  // namespace
 
-TSourceImport::TSourceImport(TDictionary &dictionary, QObject *parent)
+TSourceImportThread::TSourceImportThread(TDictionary &dictionary, QObject *parent)
     : QObject(parent), dictionary_(dictionary) {}
 
-TSourceImport::~TSourceImport() {
+TSourceImportThread::~TSourceImportThread() {
     Stop();
     WaitForEnd();
 }
 
-bool TSourceImport::OpenSource(const QString &path) {
+bool TSourceImportThread::OpenSource(const QString &path) {
     if (running_) return false;
     sourcePath_.clear();
     const QString fullPath = QFileInfo(path).absoluteFilePath();
     try {
-        TImportSource source(fullPath);
+        TSourceReader source(fullPath);
     } catch (const TDatabaseError &error) {
         dictionary_.UserInterface().ShowMessage(
             QStringLiteral("Zdrojovou databázi nelze otevřít: ") + fullPath +
@@ -36,33 +36,34 @@ bool TSourceImport::OpenSource(const QString &path) {
     sourcePath_ = fullPath;
     emit logCleared();
     emit logLine(QStringLiteral("Soubor: ") + fullPath);
-    emit logLine(QStringLiteral("Modul: ") + TImportSource::ModuleName());
+    emit logLine(QStringLiteral("Modul: ") + TSourceReader::ModuleName());
     emit logLine(QString());
     return true;
 }
 
-bool TSourceImport::Start(const TImportSteps &steps) {
+bool TSourceImportThread::Start(const TImportSteps &steps) {
     if (running_ || !IsSourceConnected() || !dictionary_.IsDictionaryOpen()) return false;
     dictionaryPath_ = dictionary_.Session().DataSource();
     stopRequested_ = false;
     lastError_.clear();
     // The worker's first hand-over waits for this thread's events, so started() comes first.
-    worker_ = std::thread(&TSourceImport::RunWorker, this, steps, dictionaryPath_, sourcePath_);
+    worker_ =
+        std::thread(&TSourceImportThread::RunWorker, this, steps, dictionaryPath_, sourcePath_);
     running_ = true;
     emit started();
     return true;
 }
 
-void TSourceImport::WaitForEnd() {
+void TSourceImportThread::WaitForEnd() {
     while (running_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void TSourceImport::RunWorker(const TImportSteps &steps, const QString &dictionaryPath,
-                              const QString &sourcePath) {
+void TSourceImportThread::RunWorker(const TImportSteps &steps, const QString &dictionaryPath,
+                                    const QString &sourcePath) {
     TSourceImportOutcome outcome = TSourceImportOutcome::Failed;
     QString error;
     try {
-        TSourceImporter importer(dictionaryPath, sourcePath, *this, progress_);
+        TSourceImportRun importer(dictionaryPath, sourcePath, *this, progress_);
         outcome = importer.Run(steps);
     } catch (const TDatabaseError &failure) {
         error = failure.Message();
@@ -72,11 +73,11 @@ void TSourceImport::RunWorker(const TImportSteps &steps, const QString &dictiona
     handOver_.Post([this, outcome, error] { Finish(outcome, error); });
 }
 
-void TSourceImport::Log(const QString &line) {
+void TSourceImportThread::Log(const QString &line) {
     handOver_.Run([this, &line] { emit logLine(line); });
 }
 
-void TSourceImport::CompactDictionary() {
+void TSourceImportThread::CompactDictionary() {
     handOver_.Run([this] {
         dictionary_.SetDictionaryConnected(false);
         CompactDictionaryFile(dictionaryPath_, dictionary_.UserInterface());
@@ -84,7 +85,7 @@ void TSourceImport::CompactDictionary() {
     });
 }
 
-void TSourceImport::Finish(TSourceImportOutcome outcome, const QString &error) {
+void TSourceImportThread::Finish(TSourceImportOutcome outcome, const QString &error) {
     // The worker hands this over as its last act.
     worker_.join();
     running_ = false;

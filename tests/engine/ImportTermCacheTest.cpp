@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/UImportTerms.h"
+#include "engine/UImportTermCache.h"
 
 namespace {
 
 TEST(ImportTermsTest, PastItsCapacityATableForgetsNewTextsAndAsksTheDatabaseAgain) {
-    TImportTerms terms(2);
+    TImportTermCache terms(2);
     terms.StartWithEmptyTables();
     terms.RememberInserted(TTermTable::Term1, QStringLiteral("a"), 1);
     terms.RememberInserted(TTermTable::Term1, QStringLiteral("b"), 2);
