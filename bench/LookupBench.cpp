@@ -8,8 +8,8 @@
 #include "engine/ULookupSettings.h"
 #include "engine/URecordStore.h"
 #include "engine/USearchWorker.h"
-#include "engine/UTermLookup.h"
 #include "engine/USettings.h"
+#include "engine/UTermLookup.h"
 
 namespace {
 
@@ -40,11 +40,11 @@ void WaitForSearch(TDictionary &engine) {
 
 // From StartSearch to the end of both workers; first_ms: to the first top-level node, last_ms:
 // to the last node of the term tree (the term worker's last find with its children).
-void Lookup(benchmark::State &state, const QString &path, const QString &text, int kind) {
+void Lookup(benchmark::State &state, const QString &path, const QString &text, TSearchKind kind) {
     TOpenEngine open(path);
     if (!open.engine.IsDictionaryOpen()) return state.SkipWithError("dictionary did not open");
     TLookup &lookup = open.engine.Lookup();
-    lookup.SetSearchKind(kind);
+    open.engine.Settings().Search().SetSearchKind(kind);
     // The first lookup of an engine also starts the worker threads, which open their collators
     // and prepare their statements; the lookups after it are measured.
     open.engine.StartSearch(text);
@@ -115,13 +115,12 @@ void WorkerBody(benchmark::State &state, const QString &path, const QString &tex
     TConnection connection;
     connection.Open(DatabaseUri(path, TOpenMode::ReadOnly));
     TWorkerCursors cursors(connection);
-    const TSettings inForce;
-    TLookupSettings settings(inForce);
     TCountingSink sink;
+    TSearchParams request;
+    request.text = text;
     Bench::RunWarm(state, [&] {
         sink.count = 0;
-        TTermLookup(cursors, settings, sink)
-            .Execute({text, 0, SearchKindBeginning, WordRootOff}, EnglishLocale);
+        TTermLookup(cursors, sink).Execute(request, EnglishLocale);
     });
     state.counters["terms"] = static_cast<double>(sink.count);
 }
@@ -142,12 +141,14 @@ void RegisterLookupBenchmarks(const TBenchDictionary &dictionary) {
     for (const QString &prefix : dictionary.prefixes) {
         Bench::Quick(Bench::Name("body", dictionary.label, prefix),
                      [=](benchmark::State &state) { WorkerBody(state, path, prefix); });
-        RegisterTimed(Bench::Name("lookup", dictionary.label, prefix),
-                      [=](benchmark::State &state) { Lookup(state, path, prefix, 1); });
+        RegisterTimed(
+            Bench::Name("lookup", dictionary.label, prefix),
+            [=](benchmark::State &state) { Lookup(state, path, prefix, TSearchKind::Beginning); });
     }
     for (const QString &pattern : dictionary.patterns) {
-        RegisterTimed(Bench::Name("pattern", dictionary.label, pattern),
-                      [=](benchmark::State &state) { Lookup(state, path, pattern, 2); });
+        RegisterTimed(
+            Bench::Name("pattern", dictionary.label, pattern),
+            [=](benchmark::State &state) { Lookup(state, path, pattern, TSearchKind::Pattern); });
     }
     const QString word = dictionary.phraseWord;
     RegisterTimed(Bench::Name("phrase", dictionary.label, word),

@@ -22,7 +22,7 @@ TDictionary::TDictionary(TUserInterface &ui, QString programFolder,
                                      : std::make_unique<TPosixFileAttributes>()),
       languages_(*this),
       session_(data_, languages_, ui, *fileAttributes_, ProgramFolderOrDefault(programFolder)),
-      lookup_(data_, languages_, lookupSettings_, ui) {
+      lookup_(data_, languages_, settings_, ui) {
     TSubjectFieldSelection &fields = settings_.SubjectFields();
     connect(&session_, &TDatabaseSession::availableDictsRead, &fields,
             &TSubjectFieldSelection::SetAvailableSubjectFields);
@@ -34,7 +34,8 @@ TDictionary::TDictionary(TUserInterface &ui, QString programFolder,
             [this] { languages_.ApplyWindowTitle(languages_.ChangeTitle()); });
     // Workers read through the dictionary's connections: they end before it closes.
     connect(&session_, &TDatabaseSession::aboutToClose, this, [this] { lookup_.StopSearch(); });
-    BindLookupToSettings();
+    connect(&settings_.Search(), &TSearchSettings::directionChanged, &lookup_,
+            &TLookup::DirectionChanged);
 }
 
 TDictionary::~TDictionary() {
@@ -81,21 +82,6 @@ bool TDictionary::BuildKeywords1() {
     ui_.SetBusy(false);
     ui_.ShowMessage(QStringLiteral("Hotovo!"), ApplicationTitle(), TMessageIcon::Information);
     return true;
-}
-
-void TDictionary::BindLookupToSettings() {
-    TSearchSettings &search = settings_.Search();
-    connect(&search, &TSearchSettings::directionChanged, &lookup_, &TLookup::SetDirection);
-    connect(&search, &TSearchSettings::searchKindChanged, &lookup_, &TLookup::SetSearchKind);
-    connect(&search, &TSearchSettings::wordRootChanged, &lookup_, &TLookup::SetWordRoot);
-    connect(&search, &TSearchSettings::sortChanged, this,
-            [this](bool on) { lookupSettings_.sort = on; });
-    connect(&settings_.SubjectFields(), &TSubjectFieldSelection::selectionChanged, this,
-            [this](TSmallSet fields) { lookupSettings_.selectedDicts = fields; });
-    lookup_.SetSearchKind(search.SearchKind());
-    lookup_.SetWordRoot(search.WordRoot());
-    lookupSettings_.sort = search.Sort();
-    lookupSettings_.selectedDicts = settings_.SubjectFields().SelectedDicts();
 }
 
 void TDictionary::DeleteFocusedTranslation(TResultTreeModel &tree, const QModelIndex &focused) {

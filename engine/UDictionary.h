@@ -9,7 +9,6 @@
 #include "engine/UKeywordIndex.h"
 #include "engine/ULanguagePair.h"
 #include "engine/ULookup.h"
-#include "engine/ULookupSettings.h"
 #include "engine/URecordStore.h"
 #include "engine/USession.h"
 #include "engine/USettings.h"
@@ -43,10 +42,9 @@ public:
     TConnection &GetConnection() { return data_.Connection(); }
     void ApplyWindowTitle(bool changeTitle) { languages_.ApplyWindowTitle(changeTitle); }
 
-    // The lookup direction: 0 from the first language, 1 from the second.
-    int Direction() const override { return settings_.Search().Direction(); }
+    TDirection Direction() const override { return settings_.Search().Direction(); }
     // Stops a running search, empties the result trees and updates the window title.
-    void SetDirection(int direction) { settings_.Search().SetDirection(direction); }
+    void SetDirection(TDirection direction) { settings_.Search().SetDirection(direction); }
     QString ApplicationTitle() const override { return settings_.Window().ApplicationName(); }
     QString OriginalDatabaseName() const override { return session_.OriginalDatabaseName(); }
     void SetApplicationTitle(const QString &title) { settings_.Window().SetApplicationName(title); }
@@ -78,8 +76,6 @@ public:
     bool BuildKeywords1();
 
 private:
-    void BindLookupToSettings();
-
     TUserInterface &ui_;
     std::unique_ptr<TFileAttributes> fileAttributes_;
     TFData data_;
@@ -88,6 +84,5 @@ private:
     TDatabaseSession session_;
     TRecordStore recordStore_{data_.Connection(), &ui_};
     TKeywordIndex keywordIndex_{recordStore_, [this] { return languages_.Lang1Id(); }, &ui_};
-    TLookupSettings lookupSettings_{settings_};
     TLookup lookup_;
 };

@@ -1,8 +1,8 @@
 #include "engine/UGrammarInfo.h"
 
-void TGrammarInfo::ShowGrammarInfo(int side, const QString &text) {
+void TGrammarInfo::ShowGrammarInfo(TLanguageSide side, const QString &text) {
     Clear();
-    if (side == 1) return;
+    if (side == TLanguageSide::Lang2) return;
     TStatement &query = data_.Connection().Prepare(
         QStringLiteral("SELECT Description FROM Grammar1 WHERE Keyword = ?1"));
     query.Bind(1, text);

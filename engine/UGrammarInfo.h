@@ -10,9 +10,9 @@ class TGrammarInfo : public QObject {
 public:
     explicit TGrammarInfo(TFData &data, QObject *parent = nullptr) : QObject(parent), data_(data) {}
 
-    // The note of the first Grammar1 row whose keyword is the text (case ignored); side 1
-    // has no notes. Database errors propagate to the caller.
-    void ShowGrammarInfo(int side, const QString &text);
+    // The note of the first Grammar1 row whose keyword is the text (case ignored); the
+    // second language has no notes. Database errors propagate to the caller.
+    void ShowGrammarInfo(TLanguageSide side, const QString &text);
     void Clear();
     const QString &Text() const { return text_; }
 

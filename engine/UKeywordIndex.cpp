@@ -6,12 +6,8 @@
 
 namespace {
 
-TKeywordSide SideOf(TTermTable table) {
-    return table == TTermTable::Term1 ? TKeywordSide::Lang1 : TKeywordSide::Lang2;
-}
-
-TTermTable TableOf(TKeywordSide side) {
-    return side == TKeywordSide::Lang1 ? TTermTable::Term1 : TTermTable::Term2;
+TLanguageSide SideOf(TTermTable table) {
+    return table == TTermTable::Term1 ? TLanguageSide::Lang1 : TLanguageSide::Lang2;
 }
 
 }  // namespace
@@ -20,33 +16,33 @@ TKeywordIndex::TKeywordIndex(TRecordStore &store, std::function<int()> lang1Id,
                              TUserInterface *events)
     : store_(store), lang1Id_(std::move(lang1Id)), events_(events) {}
 
-void TKeywordIndex::UpdateKeywords(const QString &text, TKeywordSide side, qint64 termId) {
+void TKeywordIndex::UpdateKeywords(const QString &text, TLanguageSide side, qint64 termId) {
     const KeywordText::TKeywordWords words = KeywordText::WordsToIndex(text);
     if (!words.replaceRows) return;
     TImportTermCache *importTerms = store_.ImportTermCache();
-    if (!importTerms || importTerms->MayHaveKeywordRows(TableOf(side), termId)) {
+    if (!importTerms || importTerms->MayHaveKeywordRows(TermTableOf(side), termId)) {
         TStatement &remove = store_.Connection().Prepare(
-            side == TKeywordSide::Lang1 ? QStringLiteral("DELETE FROM Keyword1 WHERE Term = ?1")
-                                        : QStringLiteral("DELETE FROM Keyword2 WHERE Term = ?1"));
+            side == TLanguageSide::Lang1 ? QStringLiteral("DELETE FROM Keyword1 WHERE Term = ?1")
+                                         : QStringLiteral("DELETE FROM Keyword2 WHERE Term = ?1"));
         remove.Bind(1, termId);
         remove.Run();
     }
     if (importTerms && !words.words.isEmpty()) {
-        importTerms->RememberKeywordRows(TableOf(side), termId);
+        importTerms->RememberKeywordRows(TermTableOf(side), termId);
     }
     for (const QString &word : words.words) AddKeyword(word, side, termId);
 }
 
-void TKeywordIndex::AddKeyword(const QString &word, TKeywordSide side, qint64 termId) {
-    const QStringList words = side == TKeywordSide::Lang1
+void TKeywordIndex::AddKeyword(const QString &word, TLanguageSide side, qint64 termId) {
+    const QStringList words = side == TLanguageSide::Lang1
                                   ? KeywordText::WordWithStems(lang1Id_(), word)
                                   : QStringList{word};
     for (const QString &linked : words) {
-        const qint64 wordId = store_.FindOrInsertTerm(TableOf(side), linked);
+        const qint64 wordId = store_.FindOrInsertTerm(TermTableOf(side), linked);
         if (wordId > 0) {
             // A word met twice in one text repeats the key; that row is simply there already.
             TStatement &append = store_.Connection().Prepare(
-                side == TKeywordSide::Lang1
+                side == TLanguageSide::Lang1
                     ? QStringLiteral(
                           "INSERT OR IGNORE INTO Keyword1 (Keyword, Term) VALUES (?1, ?2)")
                     : QStringLiteral(

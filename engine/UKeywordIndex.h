@@ -2,12 +2,10 @@
 #include <QString>
 #include <functional>
 
+#include "engine/ULanguageSide.h"
 #include "engine/UPairValues.h"
 #include "engine/URecordStore.h"
 #include "engine/UUserInterface.h"
-
-// Which keyword table: Keyword1 indexes Term1 rows, Keyword2 Term2 rows.
-enum class TKeywordSide { Lang1, Lang2 };
 
 // Keeps the phrase keyword index in step with the pairs: every word after the first of a term
 // (followed by the pair's key) links to the term. Uses the store's connection and shares its
@@ -20,9 +18,9 @@ public:
                   TUserInterface *events = nullptr);
 
     // Replaces the term's keyword rows on that side by the words of the text.
-    void UpdateKeywords(const QString &text, TKeywordSide side, qint64 termId);
+    void UpdateKeywords(const QString &text, TLanguageSide side, qint64 termId);
     // Links one word (and on side 1 its stems, shortest first) to the term.
-    void AddKeyword(const QString &word, TKeywordSide side, qint64 termId);
+    void AddKeyword(const QString &word, TLanguageSide side, qint64 termId);
     // Both terms of a pair just written, each with its key. A cross-reference links two
     // rows of one table, so both its texts are indexed on that table's side.
     void UpdatePairKeywords(const TPairValues &pair, const TPairTerms &terms);

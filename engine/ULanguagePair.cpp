@@ -39,12 +39,12 @@ void TLanguagePair::ApplyWindowTitle(bool changeTitle) {
 }
 
 int TLanguagePair::GetPairIcon() const {
-    return 2 * langCombination_ + captionSource_.Direction();
+    return 2 * langCombination_ + static_cast<int>(captionSource_.Direction());
 }
 
 QString TLanguagePair::WindowCaption() const {
     if (changeTitle_) {
-        return captionSource_.Direction() == 1 ? lang2Title_ : lang1Title_;
+        return captionSource_.Direction() == TDirection::FromLang2 ? lang2Title_ : lang1Title_;
     }
     return captionSource_.ApplicationTitle() + QLatin1Char(' ') +
            captionSource_.OriginalDatabaseName();

@@ -2,11 +2,13 @@
 #include <QObject>
 #include <QString>
 
+#include "engine/USearchParams.h"
+
 // What the window caption is made of besides the language pair.
 class TCaptionSource {
 public:
     virtual ~TCaptionSource() = default;
-    virtual int Direction() const = 0;
+    virtual TDirection Direction() const = 0;
     virtual QString ApplicationTitle() const = 0;
     virtual QString OriginalDatabaseName() const = 0;
 };
@@ -22,6 +24,9 @@ public:
     int LangCombination() const { return langCombination_; }
     int Lang1Id() const { return lang1Id_; }
     int Lang2Id() const { return lang2Id_; }
+    int LangId(TLanguageSide side) const {
+        return side == TLanguageSide::Lang2 ? lang2Id_ : lang1Id_;
+    }
     const QString &Lang1Title() const { return lang1Title_; }
     const QString &Lang2Title() const { return lang2Title_; }
     bool ChangeTitle() const { return changeTitle_; }

@@ -2,11 +2,13 @@
 #include <QString>
 #include <cstdint>
 
+#include "engine/ULanguageSide.h"
+
 // What a result tree node stores; its text is read from the term tables when it is shown.
 struct TNodeRecord {
-    // In Term1 when side is 0, in Term2 when it is 1.
+    // In Term1 or Term2, by the side.
     std::int32_t termId = 0;
-    std::uint8_t side = 0;
+    TLanguageSide side = TLanguageSide::Lang1;
     // Made from a cross-reference row (Reference 1 or 2).
     bool crossReference = false;
     // Profession of the Translation row that made the node; 0 on top-level nodes.

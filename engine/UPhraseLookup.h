@@ -3,7 +3,7 @@
 
 #include "engine/UData.h"
 #include "engine/UFindBatch.h"
-#include "engine/ULookupSettings.h"
+#include "engine/ULanguageSide.h"
 #include "engine/ULookupSink.h"
 
 // The phrase lookup (the body of the phrase worker): the phrases that the keyword index links
@@ -11,16 +11,16 @@
 // in the selected subject fields. An error ends it silently; phrases handed over stay.
 class TPhraseLookup {
 public:
-    TPhraseLookup(TWorkerCursors &cursors, const TLookupSettings &settings, TLookupSink &sink);
+    TPhraseLookup(TWorkerCursors &cursors, TLookupSink &sink);
 
-    // PhraseThreadExecute: direction 0 reads Keyword1 and Term1, 1 reads Keyword2 and Term2.
-    void Execute(qint64 keywordTermId, int direction);
+    // PhraseThreadExecute: the first language reads Keyword1 and Term1, the second Keyword2
+    // and Term2. selectedDicts: the empty set stands for every field.
+    void Execute(qint64 keywordTermId, TLanguageSide side, TSmallSet selectedDicts);
 
 private:
-    void ReadPhrases(qint64 keywordTermId, int direction);
+    void ReadPhrases(qint64 keywordTermId, TLanguageSide side, TSmallSet selectedDicts);
 
     TWorkerCursors &cursors_;
-    const TLookupSettings &settings_;
     TLookupSink &sink_;
     TFindBatch batch_;
 };

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/UDatabase.h"
+#include "engine/ULanguageSide.h"
 #include "engine/UPairValues.h"
 #include "engine/UUserInterface.h"
 
@@ -10,6 +11,10 @@ class TImportTermCache;
 
 // The two term tables; statements name a table only from this list.
 enum class TTermTable { Term1, Term2 };
+
+constexpr TTermTable TermTableOf(TLanguageSide side) {
+    return side == TLanguageSide::Lang1 ? TTermTable::Term1 : TTermTable::Term2;
+}
 
 // Writes translation pairs and their terms. Not re-entrant: one operation at a time per
 // connection, so a worker thread owns a store and a connection of its own.

@@ -38,7 +38,7 @@ constexpr int SubjectFieldPictureBase = 8;
 }  // namespace
 
 TResultTreeModel::TResultTreeModel(TResultTreeKind kind, TFData &data,
-                                   const TLanguagePair &languages, const TLookupSettings &settings,
+                                   const TLanguagePair &languages, const TSettings &settings,
                                    QObject *parent)
     : QAbstractItemModel(parent),
       kind_(kind),
@@ -95,7 +95,7 @@ QVariant TResultTreeModel::data(const QModelIndex &index, int role) const {
         case TermIdRole:
             return record.termId;
         case SideRole:
-            return record.side;
+            return static_cast<int>(record.side);
         case CrossReferenceRole:
             return record.crossReference;
         case SubjectFieldRole:
@@ -112,14 +112,14 @@ QVariant TResultTreeModel::data(const QModelIndex &index, int role) const {
             if (LevelOf(*node) >= 1 && !node->expanded) {
                 return SubjectFieldPictureBase + record.subjectField;
             }
-            return record.side == 1 ? languages_.Lang2Id() : languages_.Lang1Id();
+            return languages_.LangId(record.side);
         default:
             return {};
     }
 }
 
 bool TResultTreeModel::MayLoadChildren(const TNode &node) const {
-    return LevelOf(node) < settings_.inForce.Results().ExpandLevel() - 1;
+    return LevelOf(node) < settings_.Results().ExpandLevel() - 1;
 }
 
 bool TResultTreeModel::hasChildren(const QModelIndex &parent) const {
@@ -186,7 +186,6 @@ void TResultTreeModel::AddTranslationChildren(const QModelIndex &index,
     TNode *parent = NodeOf(index);
     if (parent == nullptr) return;
     const int level = LevelOf(*parent) + 1;
-    const TSmallSet selected = settings_.selectedDicts.load();
 
     // Sorted before they are added: a view then sees the children once, in their order.
     struct TChild {
@@ -195,7 +194,7 @@ void TResultTreeModel::AddTranslationChildren(const QModelIndex &index,
     };
     std::vector<TChild> children;
     for (const TTranslationRow &row : rows) {
-        if (!TermFilter::IsFieldSelected(selected, row.child.subjectField)) continue;
+        if (!TermFilter::IsFieldSelected(selectedDicts_, row.child.subjectField)) continue;
         auto child = std::make_unique<TNode>();
         child->record = row.child;
         child->parent = parent;
@@ -257,7 +256,8 @@ int TResultTreeModel::Level(const QModelIndex &node) const {
 QString TResultTreeModel::TextOf(const TNode &node) const {
     const TNodeRecord &record = node.record;
     if (record.termId == 0 || !data_.IsConnected()) return {};
-    TTableCursor &terms = record.side == 1 ? data_.Term2Recordset() : data_.Term1Recordset();
+    TTableCursor &terms =
+        record.side == TLanguageSide::Lang2 ? data_.Term2Recordset() : data_.Term1Recordset();
     QString text;
     {
         const TEndReadGuard end(terms);
@@ -270,8 +270,7 @@ QString TResultTreeModel::DisplayText(const TNodeRecord &record, const QString &
                                       bool expanded) const {
     QString text = termText;
     if (record.crossReference) text = CrossReferenceMark + QLatin1Char(' ') + text;
-    const bool showArticle =
-        settings_.inForce.Results().ShowArticles() && !record.article.isEmpty();
+    const bool showArticle = settings_.Results().ShowArticles() && !record.article.isEmpty();
     if (level == 0) return showArticle ? text + Separator + record.article : text;
     if (expanded) return text;
     if (showArticle) text += Separator + record.article;
@@ -289,9 +288,9 @@ const TNodeRecord *TResultTreeModel::NodeRecord(const QModelIndex &node) const {
     return n != nullptr ? &n->record : nullptr;
 }
 
-int TResultTreeModel::GetNodeSide(const QModelIndex &node) const {
+TLanguageSide TResultTreeModel::GetNodeSide(const QModelIndex &node) const {
     const TNodeRecord *record = NodeRecord(node);
-    return record != nullptr ? record->side : 0;
+    return record != nullptr ? record->side : TLanguageSide::Lang1;
 }
 
 int TResultTreeModel::GetNodeProfession(const QModelIndex &node) const {
@@ -339,10 +338,10 @@ void TResultTreeModel::CollapseAllNodes() {
     ForEachNode(*root_, [this](TNode &node) { SetExpanded(IndexOf(node), false); });
 }
 
-int TResultTreeModel::CompareTexts(const QString &textA, int sideA, const QString &textB) const {
+int TResultTreeModel::CompareTexts(const QString &textA, TLanguageSide sideA,
+                                   const QString &textB) const {
     const bool referenceA = textA.startsWith(CrossReferenceMark);
     const bool referenceB = textB.startsWith(CrossReferenceMark);
     if (referenceA != referenceB) return referenceA ? -1 : 1;
-    const int language = sideA == 1 ? languages_.Lang2Id() : languages_.Lang1Id();
-    return CompareInLanguage(Languages::LocaleId(language), textA, textB);
+    return CompareInLanguage(Languages::LocaleId(languages_.LangId(sideA)), textA, textB);
 }

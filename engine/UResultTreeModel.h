@@ -6,8 +6,8 @@
 #include "engine/UBackgroundDisposal.h"
 #include "engine/UData.h"
 #include "engine/ULanguagePair.h"
-#include "engine/ULookupSettings.h"
 #include "engine/UNodeRecord.h"
+#include "engine/USettings.h"
 #include "engine/UTranslationRows.h"
 
 // Which of the two result trees: its children are read through that tree's cursors.
@@ -37,7 +37,7 @@ public:
     };
 
     TResultTreeModel(TResultTreeKind kind, TFData &data, const TLanguagePair &languages,
-                     const TLookupSettings &settings, QObject *parent = nullptr);
+                     const TSettings &settings, QObject *parent = nullptr);
     ~TResultTreeModel() override;
 
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
@@ -56,6 +56,9 @@ public:
     // the node may expand. readAhead: the node's rows already read by a worker, else they are
     // read here. Database errors propagate.
     bool EnsureChildren(const QModelIndex &node, const TTranslationRows *readAhead = nullptr);
+    // The subject fields whose translations become children (the empty set: every field);
+    // each lookup sets those it was asked for.
+    void SetSelectedDicts(TSmallSet fields) { selectedDicts_ = fields; }
     // One child per Translation row of the term that belongs to its language and lies in the
     // selected subject fields, added in sorted order.
     void AddTranslationChildren(const QModelIndex &node, const TTranslationRows &rows);
@@ -67,7 +70,7 @@ public:
     // The display text: the term, "» " before a cross-reference, " |article" and, on a
     // collapsed child, " |comment". Database errors propagate.
     QString GetNodeText(const QModelIndex &node) const;
-    int GetNodeSide(const QModelIndex &node) const;
+    TLanguageSide GetNodeSide(const QModelIndex &node) const;
     int GetNodeProfession(const QModelIndex &node) const;
     qint64 GetNodeTermId(const QModelIndex &node) const;
     // The node's record, or null for an invalid index.
@@ -98,7 +101,7 @@ private:
                         bool expanded) const;
     // Order of siblings by their display texts: cross-references first, then by the collation
     // of the language of side a.
-    int CompareTexts(const QString &textA, int sideA, const QString &textB) const;
+    int CompareTexts(const QString &textA, TLanguageSide sideA, const QString &textB) const;
     TTranslationReader MainConnectionReader();
     bool MayLoadChildren(const TNode &node) const;
     void ForEachNode(TNode &node, const std::function<void(TNode &)> &visit);
@@ -106,7 +109,8 @@ private:
     TResultTreeKind kind_;
     TFData &data_;
     const TLanguagePair &languages_;
-    const TLookupSettings &settings_;
+    const TSettings &settings_;
+    TSmallSet selectedDicts_ = 0;
     std::unique_ptr<TNode> root_;
     bool expandAllGuard_ = false;
     // Rows are being inserted, removed or reset: loading children now would nest a change

@@ -2,40 +2,46 @@
 #include <QString>
 #include <cstdint>
 
-// Search kinds: the whole field (finds nothing), the beginning of the term, a pattern.
-enum TSearchKind : std::uint8_t {
-    SearchKindEntire = 0,
-    SearchKindBeginning = 1,
-    SearchKindAny = 2
-};
-// Word-root modes: off; left keeps the beginning (drops the last character at each retry);
-// right keeps the end (drops the first character).
-enum TWordRoot : std::uint8_t { WordRootOff = 0, WordRootLeft = 1, WordRootRight = 2 };
+#include "common/UUtility.h"
+#include "engine/ULanguageSide.h"
 
-// The search a worker runs, taken on the main thread while no worker runs.
-struct TSearchSnapshot {
-    QString text;
-    int direction = 0;
-    int searchKind = SearchKindBeginning;
-    int wordRoot = WordRootOff;
-};
+// The values are the ones profiles store.
+// Whole field (finds nothing), the beginning of the term, a pattern.
+enum class TSearchKind : std::uint8_t { Entire = 0, Beginning = 1, Pattern = 2 };
+// Off; left keeps the beginning (drops the last character at each retry); right keeps the
+// end (drops the first character).
+enum class TWordRoot : std::uint8_t { Off = 0, Left = 1, Right = 2 };
+// From the first language of the pair to the second, or back.
+enum class TDirection : std::uint8_t { FromLang1 = 0, FromLang2 = 1 };
 
-// The search workers' shared record. The hand-over slots name the ID being added on the main
-// thread; the phrase keyword slot is written before the phrase worker starts. The counters
-// live on the main thread. The snapshot (direction to search text) is written only while no
-// worker runs and read by the workers.
+constexpr bool IsValid(TSearchKind kind) {
+    return kind <= TSearchKind::Pattern;
+}
+constexpr bool IsValid(TWordRoot mode) {
+    return mode <= TWordRoot::Right;
+}
+constexpr bool IsValid(TDirection direction) {
+    return direction <= TDirection::FromLang2;
+}
+constexpr TLanguageSide SearchedSide(TDirection direction) {
+    return direction == TDirection::FromLang1 ? TLanguageSide::Lang1 : TLanguageSide::Lang2;
+}
+constexpr TDirection DirectionFrom(TLanguageSide side) {
+    return side == TLanguageSide::Lang1 ? TDirection::FromLang1 : TDirection::FromLang2;
+}
+constexpr TDirection Reversed(TDirection direction) {
+    return DirectionFrom(OtherSide(SearchedSide(direction)));
+}
+
+// One lookup as it was asked for, fixed when it starts: both workers get a copy, so changing
+// a setting during a lookup never changes half of its result.
 struct TSearchParams {
-    std::int32_t termIdSlot = 0;
-    std::int32_t phraseKeywordSlot = 0;
-    std::int32_t phraseIdSlot = 0;
-    std::int32_t termsAdded = 0;
-    std::int32_t phrasesAdded = 0;
-    std::int32_t termLines = 0;
-    std::int32_t phraseLines = 0;
-    std::uint8_t direction = 0;
-    std::uint8_t searchKind = SearchKindBeginning;
-    std::uint8_t wordRoot = WordRootOff;
-    QString searchText;
-
-    TSearchSnapshot Snapshot() const { return {searchText, direction, searchKind, wordRoot}; }
+    QString text;
+    TDirection direction = TDirection::FromLang1;
+    TSearchKind searchKind = TSearchKind::Beginning;
+    TWordRoot wordRoot = TWordRoot::Off;
+    // Rows sorted by term.
+    bool sort = true;
+    // Subject fields whose pairs count; the empty set stands for every field.
+    TSmallSet selectedDicts = 0;
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include <QObject>
 
+#include "engine/USearchParams.h"
+
 // What the search controller keeps between lookups: direction, search kind, word root, sort,
 // and the automatic start and selection with their pauses. Every setter announces the new
 // value, so the commands' check marks, the timers and the caption follow it.
@@ -9,21 +11,18 @@ class TSearchSettings : public QObject {
 public:
     using QObject::QObject;
 
-    // 0: from the first language, 1: from the second.
-    int Direction() const { return direction_; }
-    void SetDirection(int direction) {
+    TDirection Direction() const { return direction_; }
+    void SetDirection(TDirection direction) {
         direction_ = direction;
         emit directionChanged(direction);
     }
-    // 0 whole field, 1 beginning, 2 pattern.
-    int SearchKind() const { return searchKind_; }
-    void SetSearchKind(int kind) {
+    TSearchKind SearchKind() const { return searchKind_; }
+    void SetSearchKind(TSearchKind kind) {
         searchKind_ = kind;
         emit searchKindChanged(kind);
     }
-    // 0 off, 1 left, 2 right.
-    int WordRoot() const { return wordRoot_; }
-    void SetWordRoot(int mode) {
+    TWordRoot WordRoot() const { return wordRoot_; }
+    void SetWordRoot(TWordRoot mode) {
         wordRoot_ = mode;
         emit wordRootChanged(mode);
     }
@@ -56,9 +55,9 @@ public:
     }
 
 signals:
-    void directionChanged(int direction);
-    void searchKindChanged(int kind);
-    void wordRootChanged(int mode);
+    void directionChanged(TDirection direction);
+    void searchKindChanged(TSearchKind kind);
+    void wordRootChanged(TWordRoot mode);
     void sortChanged(bool ascending);
     void incrementalSearchChanged(bool on);
     void incrementalSearchDelayChanged(int ms);
@@ -66,9 +65,9 @@ signals:
     void afterSearchSelectDelayChanged(int ms);
 
 private:
-    int direction_ = 0;
-    int searchKind_ = 1;
-    int wordRoot_ = 1;
+    TDirection direction_ = TDirection::FromLang1;
+    TSearchKind searchKind_ = TSearchKind::Beginning;
+    TWordRoot wordRoot_ = TWordRoot::Left;
     bool sort_ = true;
     bool incrementalSearch_ = true;
     int incrementalSearchDelay_ = 800;

@@ -18,7 +18,9 @@ void ProcessEventsUntil(const std::function<bool()> &done) {
     while (!done()) {
         QCoreApplication::sendPostedEvents();
         if (done()) return;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // A click or a key now would act on a state that is about to change.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents |
+                                        QEventLoop::ExcludeUserInputEvents);
     }
 }
 

@@ -12,9 +12,9 @@
 
 class TSearchWorkerGroup;
 
-// Waits on the main thread, processing events, until done() holds (a worker has ended, for
-// instance). Events already posted are delivered first: one may be posted behind the very
-// event that waits, where a plain nested processEvents would not deliver it.
+// Waits on the main thread, processing events but no user input, until done() holds (a worker has
+// ended, for instance). Events already posted are delivered first: one may be posted behind the
+// very event that waits, where a plain nested processEvents would not deliver it.
 void ProcessEventsUntil(const std::function<bool()> &done);
 
 // One search worker (the term worker, the phrase worker). Each Start runs the body once on the

@@ -2,13 +2,15 @@
 #include <QtGlobal>
 
 #include "common/UUtility.h"
+#include "engine/ULanguageSide.h"
 
 namespace TermFilter {
 
 // A Translation row found through the index of one side belongs to the other language when
-// it is a cross-reference of that language: Reference 2 seen from side 0, 1 from side 1.
-constexpr bool IsForeignReference(int side, qint64 reference) {
-    return reference == (side == 0 ? 2 : 1);
+// it is a cross-reference of that language: Reference 2 seen from the first language, 1 from
+// the second.
+constexpr bool IsForeignReference(TLanguageSide side, qint64 reference) {
+    return reference == (side == TLanguageSide::Lang1 ? 2 : 1);
 }
 
 // The empty selection stands for every subject field.

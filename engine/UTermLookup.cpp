@@ -17,14 +17,12 @@ int RoundedShare(int part, int whole) {
 
 }  // namespace
 
-TTermLookup::TTermLookup(TWorkerCursors &cursors, const TLookupSettings &settings,
-                         TTermLookupSink &sink)
-    : cursors_(cursors), settings_(settings), sink_(sink), batch_(sink) {}
+TTermLookup::TTermLookup(TWorkerCursors &cursors, TTermLookupSink &sink)
+    : cursors_(cursors), sink_(sink), batch_(sink) {}
 
-void TTermLookup::Execute(const TSearchSnapshot &snapshot, std::uint32_t localeId) {
+void TTermLookup::Execute(const TSearchParams &request, std::uint32_t localeId) {
+    request_ = request;
     localeId_ = localeId;
-    direction_ = snapshot.direction;
-    searchKind_ = snapshot.searchKind;
     pending_.clear();
     found_ = false;
     firstMatchTintPending_ = true;
@@ -33,7 +31,7 @@ void TTermLookup::Execute(const TSearchSnapshot &snapshot, std::uint32_t localeI
     QString error;
     try {
         const TStopInterrupt interrupt(cursors_.connection, sink_);
-        Run(snapshot);
+        Run();
     } catch (const TDatabaseError &failure) {
         if (!TStopInterrupt::IsInterruption(failure)) error = failure.Message();
     } catch (const std::exception &failure) {
@@ -45,21 +43,21 @@ void TTermLookup::Execute(const TSearchSnapshot &snapshot, std::uint32_t localeI
     if (!error.isEmpty()) sink_.ReportError(error);
 }
 
-void TTermLookup::Run(const TSearchSnapshot &snapshot) {
-    QString current = snapshot.text;
+void TTermLookup::Run() {
+    const TLanguageSide side = SearchedSide(request_.direction);
+    QString current = request_.text;
     const int initialLength = TermQuery::CharacterCount(current);
     int cuts = 0;
     while (!found_ && !current.isEmpty() && !sink_.StopRequested()) {
-        const bool sort = settings_.sort.load();
-        if (searchKind_ == SearchKindBeginning) {
-            const TTermStatement statement = TermQuery::RangeStatement(direction_, current, sort);
+        if (request_.searchKind == TSearchKind::Beginning) {
+            const TTermStatement statement =
+                TermQuery::RangeStatement(side, current, request_.sort);
             sink_.SetEffectiveText(statement.effectiveText);
             ReadRows(statement, current, false);
-        } else if (searchKind_ == SearchKindAny) {
+        } else if (request_.searchKind == TSearchKind::Pattern) {
             const TTermStatement statement = TermQuery::PatternStatement(
-                direction_, current, sort,
-                TermTrigrams::HasIndex(cursors_.connection,
-                                       direction_ == 1 ? TTermTable::Term2 : TTermTable::Term1));
+                side, current, request_.sort,
+                TermTrigrams::HasIndex(cursors_.connection, TermTableOf(side)));
             sink_.SetEffectiveText(statement.effectiveText);
             found_ = true;
             // A pattern without pieces finds nothing rather than everything or an error.
@@ -67,12 +65,12 @@ void TTermLookup::Run(const TSearchSnapshot &snapshot) {
         }
         HandOverPendingGroup();
         batch_.Flush();
-        if (found_ || sink_.StopRequested() || snapshot.wordRoot == WordRootOff) break;
+        if (found_ || sink_.StopRequested() || request_.wordRoot == TWordRoot::Off) break;
         const int t = RoundedShare(cuts, initialLength);
         sink_.Tint(TTreeTint::Rgb(255, 255 - t, 255 - t));
         ++cuts;
-        current = snapshot.wordRoot == WordRootLeft ? TermQuery::WithoutLastCharacter(current)
-                                                    : TermQuery::WithoutFirstCharacter(current);
+        current = request_.wordRoot == TWordRoot::Left ? TermQuery::WithoutLastCharacter(current)
+                                                       : TermQuery::WithoutFirstCharacter(current);
     }
 }
 
@@ -86,18 +84,18 @@ void TTermLookup::ReadRows(const TTermStatement &statement, const QString &curre
         const qint64 id = query.Int(1);
         const QString text = query.Text(0);
         // The index range also holds neighbours that differ in an accent ("cart" for "ča").
-        const bool begins = searchKind_ != SearchKindBeginning ||
+        const bool begins = request_.searchKind != TSearchKind::Beginning ||
                             TermQuery::BeginsWithIgnoringCase(text, currentText);
         if (!begins) {
             batch_.Poll();
             continue;
         }
         // The rows that decide whether the term is shown are its children, read here once.
-        TFind find{id, translations.Read(id, direction_)};
-        if (TTranslationReader::AnySelected(find.rows, settings_.selectedDicts.load())) {
+        TFind find{id, translations.Read(id, SearchedSide(request_.direction))};
+        if (TTranslationReader::AnySelected(find.rows, request_.selectedDicts)) {
             found_ = true;
             CollectTerm(text, std::move(find));
-            if (searchKind_ == SearchKindBeginning) TintFirstMatch(currentText, text);
+            if (request_.searchKind == TSearchKind::Beginning) TintFirstMatch(currentText, text);
         }
         batch_.Poll();
     }

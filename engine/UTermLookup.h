@@ -5,7 +5,6 @@
 
 #include "engine/UData.h"
 #include "engine/UFindBatch.h"
-#include "engine/ULookupSettings.h"
 #include "engine/ULookupSink.h"
 #include "engine/USearchParams.h"
 #include "engine/UTermQuery.h"
@@ -17,10 +16,10 @@
 // An error ends the lookup and goes to the sink as one line; terms handed over stay.
 class TTermLookup {
 public:
-    TTermLookup(TWorkerCursors &cursors, const TLookupSettings &settings, TTermLookupSink &sink);
+    TTermLookup(TWorkerCursors &cursors, TTermLookupSink &sink);
 
-    // TermThreadExecute. localeId orders equally spelt terms (the direction's language).
-    void Execute(const TSearchSnapshot &snapshot, std::uint32_t localeId);
+    // TermThreadExecute. localeId orders equally spelt terms (the searched language).
+    void Execute(const TSearchParams &request, std::uint32_t localeId);
 
     // More equally spelt terms than this in one run is an error.
     static constexpr size_t MaxPendingGroup = 101;
@@ -31,7 +30,7 @@ private:
         TFind find;
     };
 
-    void Run(const TSearchSnapshot &snapshot);
+    void Run();
     void ReadRows(const TTermStatement &statement, const QString &currentText, bool showBusy);
     bool StepShowingBusy(TStatement &query, bool showBusy);
     void CollectTerm(const QString &text, TFind find);
@@ -39,13 +38,11 @@ private:
     void TintFirstMatch(const QString &currentText, const QString &termText);
 
     TWorkerCursors &cursors_;
-    const TLookupSettings &settings_;
     TTermLookupSink &sink_;
     TFindBatch batch_;
     std::vector<TPendingTerm> pending_;
+    TSearchParams request_;
     std::uint32_t localeId_ = 0;
-    int direction_ = 0;
-    int searchKind_ = 1;
     bool found_ = false;
     bool firstMatchTintPending_ = true;
 };

@@ -9,8 +9,8 @@ namespace {
 
 const QString CyrillicYa = QStringLiteral("\u044F");
 
-QString TermTable(int direction) {
-    return direction == 1 ? QStringLiteral("Term2") : QStringLiteral("Term1");
+QString TermTable(TLanguageSide side) {
+    return side == TLanguageSide::Lang2 ? QStringLiteral("Term2") : QStringLiteral("Term1");
 }
 
 QString OrderBy(bool sort) {
@@ -19,17 +19,18 @@ QString OrderBy(bool sort) {
 
 }  // namespace
 
-TTermStatement RangeStatement(int direction, const QString &text, bool sort) {
+TTermStatement RangeStatement(TLanguageSide side, const QString &text, bool sort) {
     TTermStatement statement;
     statement.sql = QStringLiteral("SELECT Term, ID FROM %1 WHERE Term >= ?1 AND Term <= ?2")
-                        .arg(TermTable(direction)) +
+                        .arg(TermTable(side)) +
                     OrderBy(sort);
     statement.values = {text, text + CyrillicYa};
     statement.effectiveText = text;
     return statement;
 }
 
-TTermStatement PatternStatement(int direction, const QString &text, bool sort, bool trigramIndex) {
+TTermStatement PatternStatement(TLanguageSide side, const QString &text, bool sort,
+                                bool trigramIndex) {
     TTermStatement statement;
     statement.effectiveText = PatternText(text);
     const QStringList pieces = PatternPieces(statement.effectiveText);
@@ -44,11 +45,11 @@ TTermStatement PatternStatement(int direction, const QString &text, bool sort, b
     if (match) {
         conditions.prepend(QStringLiteral("ID IN (SELECT rowid FROM %1Trigram WHERE %1Trigram "
                                           "MATCH ?%2)")
-                               .arg(TermTable(direction))
+                               .arg(TermTable(side))
                                .arg(statement.values.size() + 1));
         statement.values << *match;
     }
-    statement.sql = QStringLiteral("SELECT Term, ID FROM %1 WHERE ").arg(TermTable(direction)) +
+    statement.sql = QStringLiteral("SELECT Term, ID FROM %1 WHERE ").arg(TermTable(side)) +
                     conditions.join(QStringLiteral(" AND ")) + OrderBy(sort);
     return statement;
 }

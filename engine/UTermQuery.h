@@ -3,7 +3,9 @@
 #include <QStringList>
 #include <QStringView>
 
-// The statement of one term lookup attempt: constant SQL for the direction's term table and
+#include "engine/ULanguageSide.h"
+
+// The statement of one term lookup attempt: constant SQL for the searched side's term table and
 // the values bound to ?1, ?2, ... in order. Rows are (Term, ID).
 struct TTermStatement {
     QString sql;
@@ -17,13 +19,13 @@ namespace TermQuery {
 // Every term that begins with the text, case ignored: the index range from the text to the
 // text followed by "я", which sorts after the letters of every language in use. The range
 // also yields neighbours such as "cart" for "ča"; BeginsWithIgnoringCase drops them.
-TTermStatement RangeStatement(int direction, const QString &text, bool sort);
+TTermStatement RangeStatement(TLanguageSide side, const QString &text, bool sort);
 
 // Terms that contain every piece of the pattern. sql is empty when the pattern leaves no
 // piece (only double quotes): such a lookup finds nothing. With trigramIndex (the file has the
 // term table's trigram index) the candidates come from the index whenever a piece has three
 // literal characters in a row; LIKE still decides, so the terms found are the same.
-TTermStatement PatternStatement(int direction, const QString &text, bool sort,
+TTermStatement PatternStatement(TLanguageSide side, const QString &text, bool sort,
                                 bool trigramIndex = false);
 
 // The pattern in LIKE terms: "*" becomes "%", "?" becomes "_", double quotes are removed.

@@ -4,17 +4,18 @@
 
 #include "engine/UTermFilter.h"
 
-TTranslationRows TTranslationReader::Read(qint64 termId, int side) {
-    TTableCursor &cursor = side == 1 ? translat2_ : translat1_;
+TTranslationRows TTranslationReader::Read(qint64 termId, TLanguageSide side) {
+    const bool second = side == TLanguageSide::Lang2;
+    TTableCursor &cursor = second ? translat2_ : translat1_;
     const TEndReadGuard end(cursor);
     TTranslationRows rows;
     if (!cursor.Seek(termId)) return rows;
     const int reference = cursor.Column(QStringLiteral("Reference"));
     const int profession = cursor.Column(QStringLiteral("Profession"));
     const int id = cursor.Column(QStringLiteral("ID"));
-    const int other = cursor.Column(side == 1 ? QStringLiteral("Term1") : QStringLiteral("Term2"));
+    const int other = cursor.Column(second ? QStringLiteral("Term1") : QStringLiteral("Term2"));
     const int article =
-        cursor.Column(side == 1 ? QStringLiteral("Article1") : QStringLiteral("Article2"));
+        cursor.Column(second ? QStringLiteral("Article1") : QStringLiteral("Article2"));
     const int comment = cursor.Column(QStringLiteral("Comment"));
     const int leadsTo = cursor.Column(QStringLiteral("LeadsTo"));
     do {
@@ -25,7 +26,7 @@ TTranslationRows TTranslationReader::Read(qint64 termId, int side) {
         child.termId = static_cast<std::int32_t>(cursor.Int(other));
         child.crossReference = referenceValue > 0;
         // A cross-reference leads to a term of the same language.
-        child.side = static_cast<std::uint8_t>(child.crossReference ? side : 1 - side);
+        child.side = child.crossReference ? side : OtherSide(side);
         child.subjectField = static_cast<std::int32_t>(cursor.Int(profession));
         child.translationId = static_cast<std::int32_t>(cursor.Int(id));
         child.article = cursor.Text(article);

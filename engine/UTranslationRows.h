@@ -24,7 +24,7 @@ public:
         : translat1_(translat1), translat2_(translat2) {}
 
     // In index order.
-    TTranslationRows Read(qint64 termId, int side);
+    TTranslationRows Read(qint64 termId, TLanguageSide side);
 
     // Whether a row lies in the selected subject fields (all when none is selected).
     static bool AnySelected(const TTranslationRows &rows, TSmallSet selectedDicts);

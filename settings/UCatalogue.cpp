@@ -4,6 +4,8 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -19,6 +21,23 @@ TSmallSet ReadAs(const TProfileStore &store, const QString &key, TSmallSet fallb
 }
 QString ReadAs(const TProfileStore &store, const QString &key, const QString &fallback) {
     return store.ReadString(key, fallback);
+}
+// A stored number that names no value of the enumeration reads as the fallback.
+template <typename Enum>
+requires std::is_enum_v<Enum> Enum ReadAs(const TProfileStore &store, const QString &key,
+                                          Enum fallback) {
+    using TUnderlying = std::underlying_type_t<Enum>;
+    const int stored = store.ReadInteger(key, static_cast<int>(fallback));
+    if (stored < std::numeric_limits<TUnderlying>::min() ||
+        stored > std::numeric_limits<TUnderlying>::max()) {
+        return fallback;
+    }
+    const auto value = static_cast<Enum>(stored);
+    return IsValid(value) ? value : fallback;
+}
+template <typename Enum>
+requires std::is_enum_v<Enum> QString TextOf(Enum value) {
+    return IntegerText(static_cast<int>(value));
 }
 QString TextOf(int value) {
     return IntegerText(value);
@@ -180,12 +199,14 @@ std::vector<TCatalogueEntry> MakeCatalogue() {
              &TResultSettings::SetShowArticles, true),
         Bind("UpdateTree", Results, &TResultSettings::UpdateTree, &TResultSettings::SetUpdateTree,
              true),
-        Bind("Direction", Search, &S::Direction, &S::SetDirection, 0),
+        Bind("Direction", Search, &S::Direction, &S::SetDirection, TDirection::FromLang1),
         // Every run starts with the standard search, whatever was stored.
         {QStringLiteral("SearchKind"),
-         [](const TProfileStore &, TDictionary &e) { Search(e).SetSearchKind(1); },
+         [](const TProfileStore &, TDictionary &e) {
+             Search(e).SetSearchKind(TSearchKind::Beginning);
+         },
          [](TDictionary &e) { return TextOf(Search(e).SearchKind()); }},
-        Bind("WordRoot", Search, &S::WordRoot, &S::SetWordRoot, 1),
+        Bind("WordRoot", Search, &S::WordRoot, &S::SetWordRoot, TWordRoot::Left),
         Bind("Sort", Search, &S::Sort, &S::SetSort, true),
         Carry("Term1Total", &TCarriedSettings::term1Total, 0),
         Carry("Term2Total", &TCarriedSettings::term2Total, 0),

@@ -9,13 +9,13 @@
 #include "forms/UErrorLog.h"
 #include "settings/UProfile.h"
 #include "shell/UMainCommands.h"
-#include "widgets/UMessageBoxUserInterface.h"
 #include "shell/UResultPanels.h"
-#include "widgets/URibbon.h"
 #include "shell/USearchController.h"
 #include "shell/USettingMirrors.h"
 #include "shell/USubjectFieldButtons.h"
 #include "shell/UWindowBehaviour.h"
+#include "widgets/UMessageBoxUserInterface.h"
+#include "widgets/URibbon.h"
 
 // How the main window is started: from main() with the program's argument, from tests with
 // temporary files.

@@ -2,8 +2,8 @@
 #include <QLineEdit>
 
 #include "shell/UMainCommands.h"
-#include "widgets/URibbon.h"
 #include "shell/USettingMirrors.h"
+#include "widgets/URibbon.h"
 
 // Puts the main window's commands and controls on the ribbon: tabs, groups and bars in their
 // order, and the application menu.

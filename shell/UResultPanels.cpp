@@ -53,7 +53,7 @@ TResultTreeView &TResultPanels::ActiveTree() {
 
 TResultTreeView *TResultPanels::MakeTree(TLookup &lookup, TResultTreeModel &model,
                                          std::function<QString()> highlightText, const char *name) {
-    TResultTreeViewContext context{[&lookup] { return lookup.Direction(); },
+    TResultTreeViewContext context{[&lookup] { return SearchedSide(lookup.Request().direction); },
                                    std::move(highlightText),
                                    [](int index) { return TToolbarImages::Pixmap(index); }};
     auto *tree = new TResultTreeView(model, lookup.Refresh(model), std::move(context), this);

@@ -30,7 +30,8 @@ TResultTreeDelegate::TResultTreeDelegate(TResultTreeViewContext context,
     : context_(std::move(context)), view_(view) {}
 
 bool TResultTreeDelegate::IsSearchedSide(const QModelIndex &index) const {
-    return index.data(TResultTreeModel::SideRole).toInt() == context_.direction();
+    return static_cast<TLanguageSide>(index.data(TResultTreeModel::SideRole).toInt()) ==
+           context_.searchedSide();
 }
 
 void TResultTreeDelegate::initStyleOption(QStyleOptionViewItem *option,

@@ -1,6 +1,5 @@
 #include "shell/USearchController.h"
 
-#include <QEventLoop>
 #include <QKeyEvent>
 
 #include "engine/USearchParams.h"
@@ -36,6 +35,8 @@ TSearchController::TSearchController(TDictionary &engine, QLineEdit &editTerm,
       panels_(panels) {
     incrementalSearchTimer_.setSingleShot(true);
     afterSearchSelectTimer_.setSingleShot(true);
+    reversalGrace_.setSingleShot(true);
+    reversalGrace_.setInterval(ReversalGraceMs);
     connect(&incrementalSearchTimer_, &QTimer::timeout, this,
             &TSearchController::IncrementalSearchTimerTimer);
     connect(&afterSearchSelectTimer_, &QTimer::timeout, this,
@@ -50,17 +51,19 @@ void TSearchController::BindCommands() {
     connect(commands_.Start, &QAction::triggered, this, &TSearchController::StartExecute);
     connect(commands_.StartEnhanced, &QAction::triggered, this, &TSearchController::StartExecute);
     connect(commands_.SetSearchKindBeginning, &QAction::triggered, this,
-            [this] { SetSearchKind(SearchKindBeginning); });
+            [this] { SetSearchKind(TSearchKind::Beginning); });
     connect(commands_.SetSearchKindAny, &QAction::triggered, this,
-            [this] { SetSearchKind(SearchKindAny); });
+            [this] { SetSearchKind(TSearchKind::Pattern); });
     // The whole-field kind is shown, never chosen.
     connect(commands_.SetSearchKindEntire, &QAction::triggered, this,
             [this] { ShowSearchKind(search_.SearchKind()); });
     connect(commands_.SetWordRootLeft, &QAction::triggered, this, [this] {
-        search_.SetWordRoot(search_.WordRoot() == WordRootLeft ? WordRootOff : WordRootLeft);
+        search_.SetWordRoot(search_.WordRoot() == TWordRoot::Left ? TWordRoot::Off
+                                                                  : TWordRoot::Left);
     });
     connect(commands_.SetWordRootRight, &QAction::triggered, this, [this] {
-        search_.SetWordRoot(search_.WordRoot() == WordRootRight ? WordRootOff : WordRootRight);
+        search_.SetWordRoot(search_.WordRoot() == TWordRoot::Right ? TWordRoot::Off
+                                                                   : TWordRoot::Right);
     });
     connect(commands_.SetLanguage1, &QAction::triggered, this,
             &TSearchController::ReverseDirectionExecute);
@@ -81,7 +84,7 @@ void TSearchController::BindSettings() {
     connect(&search_, &TSearchSettings::directionChanged, this, &TSearchController::ShowDirection);
     connect(&search_, &TSearchSettings::sortChanged, commands_.Sort, &QAction::setChecked);
     connect(&engine_.Lookup(), &TLookup::searchingChanged, this,
-            &TSearchController::ShowStartPictures);
+            &TSearchController::SearchingChanged);
     connect(&search_, &TSearchSettings::incrementalSearchChanged, commands_.SetAutostart,
             &QAction::setChecked);
     connect(&search_, &TSearchSettings::incrementalSearchDelayChanged, &incrementalSearchTimer_,
@@ -103,21 +106,29 @@ void TSearchController::StartSearch(const QString &text) {
     engine_.StartSearch(text);
 }
 
-void TSearchController::SetSearchKind(int kind) {
+void TSearchController::SetSearchKind(TSearchKind kind) {
     search_.SetSearchKind(kind);
 }
 
-void TSearchController::ShowSearchKind(int kind) {
-    commands_.SetSearchKindBeginning->setChecked(kind == SearchKindBeginning);
-    commands_.SetSearchKindAny->setChecked(kind == SearchKindAny);
-    commands_.SetSearchKindEntire->setChecked(kind == SearchKindEntire);
+void TSearchController::ShowSearchKind(TSearchKind kind) {
+    commands_.SetSearchKindBeginning->setChecked(kind == TSearchKind::Beginning);
+    commands_.SetSearchKindAny->setChecked(kind == TSearchKind::Pattern);
+    commands_.SetSearchKindEntire->setChecked(kind == TSearchKind::Entire);
     ShowStartPictures();
+}
+
+void TSearchController::SearchingChanged(bool searching) {
+    ShowStartPictures();
+    if (!searching && reversalGrace_.isActive()) {
+        reversalGrace_.stop();
+        SetDirection(Reversed(search_.Direction()));
+    }
 }
 
 void TSearchController::ShowStartPictures() {
     const bool searching = engine_.IsSearching();
     QIcon start;
-    start.addPixmap(TToolbarImages::Pixmap(search_.SearchKind() == SearchKindAny
+    start.addPixmap(TToolbarImages::Pixmap(search_.SearchKind() == TSearchKind::Pattern
                                                ? TToolbarImages::StartPattern
                                                : TToolbarImages::Start));
     start.addPixmap(TToolbarImages::LargePixmap(searching ? TToolbarImages::LargeStop
@@ -130,18 +141,18 @@ void TSearchController::ShowStartPictures() {
     enhanced.setToolTip(searching ? commands_.Start->toolTip() : enhanced.text());
 }
 
-void TSearchController::ShowWordRoot(int mode) {
-    commands_.SetWordRootLeft->setChecked(mode == WordRootLeft);
-    commands_.SetWordRootRight->setChecked(mode == WordRootRight);
+void TSearchController::ShowWordRoot(TWordRoot mode) {
+    commands_.SetWordRootLeft->setChecked(mode == TWordRoot::Left);
+    commands_.SetWordRootRight->setChecked(mode == TWordRoot::Right);
 }
 
-void TSearchController::ShowDirection(int direction) {
-    commands_.SetLanguage1->setChecked(direction == 0);
-    commands_.SetLanguage2->setChecked(direction == 1);
+void TSearchController::ShowDirection(TDirection direction) {
+    commands_.SetLanguage1->setChecked(direction == TDirection::FromLang1);
+    commands_.SetLanguage2->setChecked(direction == TDirection::FromLang2);
 }
 
 void TSearchController::EditTermChange() {
-    if (search_.SearchKind() == SearchKindAny) {
+    if (search_.SearchKind() == TSearchKind::Pattern) {
         incrementalSearchTimer_.stop();
         return;
     }
@@ -152,7 +163,7 @@ void TSearchController::EditTermChange() {
 void TSearchController::IncrementalSearchTimerTimer() {
     incrementalSearchTimer_.stop();
     // The automatic start always runs a standard lookup.
-    SetSearchKind(SearchKindBeginning);
+    SetSearchKind(TSearchKind::Beginning);
     StartSearch(editTerm_.text());
 }
 
@@ -187,7 +198,7 @@ bool TSearchController::EditTermKeyDown(const QKeyEvent &key) {
         if (wasEmpty) EditTermChange();
         return true;
     }
-    if (!search_.IncrementalSearch() || search_.SearchKind() == SearchKindAny) {
+    if (!search_.IncrementalSearch() || search_.SearchKind() == TSearchKind::Pattern) {
         StartSearch(editTerm_.text());
     }
     return true;
@@ -201,27 +212,26 @@ void TSearchController::EditTermEnter() {
 
 void TSearchController::StartExecute() {
     if (engine_.IsSearching()) {
-        engine_.StopSearch();
+        engine_.Lookup().RequestStop();
     } else {
         StartSearch(editTerm_.text());
     }
 }
 
 void TSearchController::ReverseDirectionExecute() {
-    // The grace wait below runs events, so a second click must not start a second reversal.
-    if (reversing_) return;
-    reversing_ = true;
-    if (engine_.IsSearching()) {
-        engine_.StopSearch();
-        QEventLoop grace;
-        QTimer::singleShot(ReversalGraceMs, &grace, &QEventLoop::quit);
-        grace.exec(QEventLoop::ExcludeUserInputEvents);
+    // A second click while the first waits reverses nothing more.
+    if (reversalGrace_.isActive()) return;
+    if (!engine_.IsSearching()) {
+        SetDirection(Reversed(search_.Direction()));
+        return;
     }
-    if (!engine_.IsSearching()) SetDirection(1 - search_.Direction());
-    reversing_ = false;
+    // The reversal happens when the lookup reports its end (SearchingChanged); the window
+    // stays responsive meanwhile.
+    reversalGrace_.start();
+    engine_.Lookup().RequestStop();
 }
 
-void TSearchController::SetDirection(int direction) {
+void TSearchController::SetDirection(TDirection direction) {
     search_.SetDirection(direction);
     EditTermEnter();
 }
@@ -232,9 +242,9 @@ void TSearchController::FindFromTreeviewExecute() {
     const QModelIndex node = tree.FocusedNode();
     if (!node.isValid()) return;
     const QString text = SearchTextOfEntry(model.GetNodeText(node));
-    const int side = model.GetNodeSide(node);
+    const TLanguageSide side = model.GetNodeSide(node);
     editTerm_.setText(text);
-    SetDirection(side);
+    SetDirection(DirectionFrom(side));
     IncrementalSearchTimerTimer();
 }
 

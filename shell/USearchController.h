@@ -18,12 +18,13 @@ public:
 
     // Stops a running lookup and starts one for the text; an empty text does nothing.
     void StartSearch(const QString &text);
-    void SetSearchKind(int kind);
+    void SetSearchKind(TSearchKind kind);
     // Focuses the search box and selects its text.
     void EditTermEnter();
 
     void StartExecute();
-    // Reverses the direction: a running lookup is stopped and given a second to end.
+    // Reverses the direction: a running lookup is stopped and given a second to end; when it
+    // has not ended by then, the direction stays.
     void ReverseDirectionExecute();
     void FindFromTreeviewExecute();
 
@@ -38,11 +39,12 @@ private:
     bool EditTermKeyDown(const QKeyEvent &key);
     void IncrementalSearchTimerTimer();
     void AfterSearchSelectTimerTimer();
-    void SetDirection(int direction);
-    void ShowSearchKind(int kind);
+    void SetDirection(TDirection direction);
+    void SearchingChanged(bool searching);
+    void ShowSearchKind(TSearchKind kind);
     void ShowStartPictures();
-    void ShowWordRoot(int mode);
-    void ShowDirection(int direction);
+    void ShowWordRoot(TWordRoot mode);
+    void ShowDirection(TDirection direction);
     void BindCommands();
     void BindSettings();
     static void Restart(QTimer &timer);
@@ -54,5 +56,6 @@ private:
     TResultPanels &panels_;
     QTimer incrementalSearchTimer_;
     QTimer afterSearchSelectTimer_;
-    bool reversing_ = false;
+    // Runs while a reversal waits for the stopped lookup to end.
+    QTimer reversalGrace_;
 };

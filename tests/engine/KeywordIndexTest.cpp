@@ -45,7 +45,7 @@ TEST(KeywordText, StemWordAppliesTheFirstEnglishRule) {
 
 struct TIndexCase {
     const char *text;
-    TKeywordSide side;
+    TLanguageSide side;
     int lang1Id;
     std::vector<const char *> keywords;  // in the order the words became term rows
     bool oldRowsStay = false;
@@ -54,7 +54,7 @@ struct TIndexCase {
 void PrintTo(const TIndexCase &c, std::ostream *os) {
     *os << '"'
         << QString::fromUtf8(c.text).replace(QLatin1Char('\t'), QStringLiteral("\\t")).toStdString()
-        << "\" side " << (c.side == TKeywordSide::Lang1 ? 1 : 2) << " language " << c.lang1Id;
+        << "\" side " << (c.side == TLanguageSide::Lang1 ? 1 : 2) << " language " << c.lang1Id;
 }
 
 class KeywordIndexCaseTest : public testing::TestWithParam<TIndexCase> {};
@@ -62,7 +62,7 @@ class KeywordIndexCaseTest : public testing::TestWithParam<TIndexCase> {};
 TEST_P(KeywordIndexCaseTest, IndexesTheWordsAfterTheFirst) {
     const TIndexCase &c = GetParam();
     TStoreFixture f(c.lang1Id);
-    const TTermTable table = c.side == TKeywordSide::Lang1 ? TTermTable::Term1 : TTermTable::Term2;
+    const TTermTable table = c.side == TLanguageSide::Lang1 ? TTermTable::Term1 : TTermTable::Term2;
     const qint64 term = f.store.FindOrInsertTerm(table, QString::fromUtf8(c.text));
     f.keywords.AddKeyword(QStringLiteral("old"), c.side, term);
 
@@ -76,20 +76,21 @@ TEST_P(KeywordIndexCaseTest, IndexesTheWordsAfterTheFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, KeywordIndexCaseTest,
-    testing::Values(TIndexCase{"take care ", TKeywordSide::Lang1, English, {"care"}},
-                    TIndexCase{"dog ", TKeywordSide::Lang1, English, {}},
-                    TIndexCase{"a ", TKeywordSide::Lang1, English, {}, true},
-                    TIndexCase{"apple red fruit", TKeywordSide::Lang2, English, {"red", "fruit"}},
-                    TIndexCase{"make (up) ", TKeywordSide::Lang2, English, {"up"}},
-                    TIndexCase{"well-known fact ", TKeywordSide::Lang2, English, {"known", "fact"}},
-                    TIndexCase{"he studies ", TKeywordSide::Lang1, English, {"study", "studies"}},
-                    TIndexCase{"he studies ", TKeywordSide::Lang2, English, {"studies"}},
-                    TIndexCase{"he studies ", TKeywordSide::Lang1, German, {"studies"}},
-                    TIndexCase{"it needs ", TKeywordSide::Lang1, English, {"ne", "need", "needs"}},
-                    TIndexCase{"very very good ", TKeywordSide::Lang2, English, {"very", "good"}},
-                    TIndexCase{" lead space", TKeywordSide::Lang2, English, {"lead", "space"}},
-                    TIndexCase{"two  spaces", TKeywordSide::Lang2, English, {"spaces"}},
-                    TIndexCase{"tab in\tword x", TKeywordSide::Lang2, English, {"in\tword", "x"}}));
+    testing::Values(
+        TIndexCase{"take care ", TLanguageSide::Lang1, English, {"care"}},
+        TIndexCase{"dog ", TLanguageSide::Lang1, English, {}},
+        TIndexCase{"a ", TLanguageSide::Lang1, English, {}, true},
+        TIndexCase{"apple red fruit", TLanguageSide::Lang2, English, {"red", "fruit"}},
+        TIndexCase{"make (up) ", TLanguageSide::Lang2, English, {"up"}},
+        TIndexCase{"well-known fact ", TLanguageSide::Lang2, English, {"known", "fact"}},
+        TIndexCase{"he studies ", TLanguageSide::Lang1, English, {"study", "studies"}},
+        TIndexCase{"he studies ", TLanguageSide::Lang2, English, {"studies"}},
+        TIndexCase{"he studies ", TLanguageSide::Lang1, German, {"studies"}},
+        TIndexCase{"it needs ", TLanguageSide::Lang1, English, {"ne", "need", "needs"}},
+        TIndexCase{"very very good ", TLanguageSide::Lang2, English, {"very", "good"}},
+        TIndexCase{" lead space", TLanguageSide::Lang2, English, {"lead", "space"}},
+        TIndexCase{"two  spaces", TLanguageSide::Lang2, English, {"spaces"}},
+        TIndexCase{"tab in\tword x", TLanguageSide::Lang2, English, {"in\tword", "x"}}));
 
 TEST(KeywordIndex, PairsSharingATermShareItsRows) {
     TStoreFixture f;
@@ -97,7 +98,7 @@ TEST(KeywordIndex, PairsSharingATermShareItsRows) {
     ASSERT_GT(f.Add(Pair("bank", "banka", "money")), 0);
 
     const qint64 bank = f.TermIds(TTermTable::Term1, QStringLiteral("bank")).value(0);
-    EXPECT_THAT(f.KeywordsOf(TKeywordSide::Lang1, bank), ElementsAre(QStringLiteral("money")));
+    EXPECT_THAT(f.KeywordsOf(TLanguageSide::Lang1, bank), ElementsAre(QStringLiteral("money")));
 }
 
 TEST(KeywordIndex, CrossReferencesAreIndexedOnTheSideOfTheirTable) {
@@ -107,13 +108,13 @@ TEST(KeywordIndex, CrossReferencesAreIndexedOnTheSideOfTheirTable) {
 
     // The mark is part of the indexed text, so it stands as the first word.
     const qint64 gebaeude = f.TermIds(TTermTable::Term1, QStringLiteral("das Gebäude")).value(0);
-    EXPECT_THAT(f.KeywordsOf(TKeywordSide::Lang1, gebaeude),
+    EXPECT_THAT(f.KeywordsOf(TLanguageSide::Lang1, gebaeude),
                 ElementsAre(QStringLiteral("das"), QStringLiteral("Gebäude")));
     const qint64 velky = f.TermIds(TTermTable::Term2, QStringLiteral("velký dům")).value(0);
     const qint64 maly = f.TermIds(TTermTable::Term2, QStringLiteral("malý dům")).value(0);
-    EXPECT_THAT(f.KeywordsOf(TKeywordSide::Lang2, velky),
+    EXPECT_THAT(f.KeywordsOf(TLanguageSide::Lang2, velky),
                 ElementsAre(QStringLiteral("velký"), QStringLiteral("dům")));
-    EXPECT_THAT(f.KeywordsOf(TKeywordSide::Lang2, maly), ElementsAre(QStringLiteral("dům")));
+    EXPECT_THAT(f.KeywordsOf(TLanguageSide::Lang2, maly), ElementsAre(QStringLiteral("dům")));
     // No row links terms of different tables: every keyword of side 2 names a Term2 row.
     EXPECT_EQ(f.Number(QStringLiteral("SELECT count(*) FROM Keyword1")), 2);
     EXPECT_EQ(f.Number(QStringLiteral(

@@ -10,10 +10,10 @@ namespace {
 
 class TFixedCaptionSource : public TCaptionSource {
 public:
-    int Direction() const override { return direction; }
+    TDirection Direction() const override { return direction; }
     QString ApplicationTitle() const override { return QStringLiteral("Tolvan 2009"); }
     QString OriginalDatabaseName() const override { return QStringLiteral("Slovník X"); }
-    int direction = 0;
+    TDirection direction = TDirection::FromLang1;
 };
 
 class LanguagePairTest : public testing::Test {
@@ -60,15 +60,15 @@ TEST_F(LanguagePairTest, CaptionFollowsTheDirectionOnlyWhenAsked) {
     QSignalSpy icons(&languages_, &TLanguagePair::pairIconChanged);
     struct Case {
         bool changeTitle;
-        int direction;
+        TDirection direction;
         const char *caption;
         int icon;
     };
     for (const Case &c : std::initializer_list<Case>{
-             {true, 0, "Francouzsko-český", 4},
-             {true, 1, "Česko-francouzský", 5},
-             {false, 1, "Tolvan 2009 Slovník X", 5},
-             {false, 0, "Tolvan 2009 Slovník X", 4},
+             {true, TDirection::FromLang1, "Francouzsko-český", 4},
+             {true, TDirection::FromLang2, "Česko-francouzský", 5},
+             {false, TDirection::FromLang2, "Tolvan 2009 Slovník X", 5},
+             {false, TDirection::FromLang1, "Tolvan 2009 Slovník X", 4},
          }) {
         source_.direction = c.direction;
         languages_.ApplyWindowTitle(c.changeTitle);

@@ -47,7 +47,7 @@ TEST_F(PhraseLookupTest, TheFirstFindListsItsPhrasesSortedWithTranslationsCollap
     }
     EXPECT_EQ(driver.Lookup().PhraseHighlightText(), U("dog"));
     EXPECT_EQ(driver.Lookup().PhraseCaption(), U("Spojení a fráze: 3"));
-    EXPECT_EQ(driver.Lookup().Params().phrasesAdded, 3);
+    EXPECT_EQ(driver.Lookup().PhraseChannel().RootsAdded(), 3);
 }
 
 TEST_F(PhraseLookupTest, PhrasesOutsideTheSelectedFieldsAreNotListed) {
@@ -72,7 +72,7 @@ TEST_F(PhraseLookupTest, WithShowPhrasesOffOnlyTheMenuCommandFillsThePhraseTree)
 
 TEST_F(PhraseLookupTest, APatternLookupStartsNoPhraseLookup) {
     TLookupDriver driver(dict_);
-    driver.Lookup().SetSearchKind(SearchKindAny);
+    driver.engine.Settings().Search().SetSearchKind(TSearchKind::Pattern);
     driver.Search(U("dog"));
     EXPECT_GT(driver.Terms().rowCount(), 0);
     EXPECT_THAT(ChildTexts(driver.Phrases()), IsEmpty());
@@ -103,7 +103,7 @@ TEST_F(PhraseLookupTest, SecondLanguagePhrasesComeFromTheirOwnKeywordTable) {
     dict_.AddTranslation({.term1 = dict_.AddTerm(1, U("horse and cart")), .term2 = phrase});
     dict_.AddKeyword(2, horse, phrase);
     TLookupDriver driver(dict_);
-    driver.engine.SetDirection(1);
+    driver.engine.SetDirection(TDirection::FromLang2);
     driver.Search(U("kůň"));
     EXPECT_THAT(TreeLines(driver.Phrases()), ElementsAre(U("kůň a vůz"), U("  horse and cart")));
 }

@@ -64,7 +64,7 @@ TEST_F(ResultTreeModelTest, ArticleAndCommentShowOnlyWhileATranslationIsCollapse
     EXPECT_EQ(terms.GetNodeText(pes), U("pes"));
     // The pair's comment belongs to both of its terms.
     EXPECT_THAT(ChildTexts(terms, pes), ElementsAre(U("dog |zvíře")));
-    EXPECT_EQ(terms.GetNodeSide(terms.index(0, 0, pes)), 0);
+    EXPECT_EQ(terms.GetNodeSide(terms.index(0, 0, pes)), TLanguageSide::Lang1);
 
     terms.SetExpanded(pes, false);
     EXPECT_EQ(terms.GetNodeText(pes), U("pes |m |zvíře"));
@@ -134,13 +134,13 @@ TEST_F(ResultTreeModelTest, NodeFieldsAndPictures) {
     const QModelIndex hound = ChildOfFirst(driver, U("»"));
 
     EXPECT_EQ(terms.GetNodeProfession(hafan), 4);
-    EXPECT_EQ(terms.GetNodeSide(hafan), 1);
-    EXPECT_EQ(terms.GetNodeSide(hound), 0);
+    EXPECT_EQ(terms.GetNodeSide(hafan), TLanguageSide::Lang2);
+    EXPECT_EQ(terms.GetNodeSide(hound), TLanguageSide::Lang1);
     EXPECT_TRUE(terms.NodeRecord(hound)->crossReference);
     EXPECT_EQ(terms.NodeRecord(dog)->translationId, -1);
     EXPECT_EQ(terms.Level(hafan), 1);
     // No node: side 0, field 1, term 0, no text.
-    EXPECT_EQ(terms.GetNodeSide({}), 0);
+    EXPECT_EQ(terms.GetNodeSide({}), TLanguageSide::Lang1);
     EXPECT_EQ(terms.GetNodeProfession({}), 1);
     EXPECT_EQ(terms.GetNodeTermId({}), 0);
     EXPECT_EQ(terms.GetNodeText({}), QString());
@@ -155,7 +155,7 @@ TEST_F(ResultTreeModelTest, NodeFieldsAndPictures) {
 
 TEST_F(ResultTreeModelTest, APatternLookupLeavesTheFirstTermCollapsedWithoutGrammar) {
     TLookupDriver driver(dict_);
-    driver.Lookup().SetSearchKind(SearchKindAny);
+    driver.engine.Settings().Search().SetSearchKind(TSearchKind::Pattern);
     driver.Search(U("o?"));
     EXPECT_THAT(ChildTexts(driver.Terms()), ElementsAre(U("dog"), U("dove")));
     EXPECT_FALSE(driver.Terms().IsExpanded(driver.Terms().index(0, 0)));
@@ -179,9 +179,9 @@ TEST_F(ResultTreeModelTest, StaysConsistentForViewsThroughLoadingSortingAndClear
 
 TEST_F(ResultTreeModelTest, FirstLanguageOnlyHasGrammarNotes) {
     TLookupDriver driver(dict_);
-    driver.Lookup().Grammar().ShowGrammarInfo(0, U("DOG"));
+    driver.Lookup().Grammar().ShowGrammarInfo(TLanguageSide::Lang1, U("DOG"));
     EXPECT_EQ(driver.Lookup().Grammar().Text(), U("podstatné jméno"));
-    driver.Lookup().Grammar().ShowGrammarInfo(1, U("dog"));
+    driver.Lookup().Grammar().ShowGrammarInfo(TLanguageSide::Lang2, U("dog"));
     EXPECT_EQ(driver.Lookup().Grammar().Text(), QString());
 }
 

@@ -241,7 +241,7 @@ TEST_F(LookupWorkersTest, SearchFillsTheTermTreeAndEndsWithItsCaption) {
     EXPECT_THAT(ChildTexts(driver.Terms()), ElementsAre(U("dog"), U("dogma")));
     EXPECT_EQ(driver.Lookup().TermCaption(), U("Výrazy: 2"));
     EXPECT_EQ(driver.Lookup().EffectiveSearchText(), U("dog"));
-    EXPECT_EQ(driver.Lookup().Params().termsAdded, 2);
+    EXPECT_EQ(driver.Lookup().TermChannel().RootsAdded(), 2);
     EXPECT_EQ(driver.ui.statuses.mid(driver.ui.statuses.size() - 2),
               QStringList({U("Probíhá vyhledávání..."), QString()}));
     ASSERT_EQ(searching.count(), 2);
@@ -275,9 +275,73 @@ TEST_F(LookupWorkersTest, StopDuringHandOversKeepsWhatWasAdded) {
     const int kept = driver.Terms().rowCount();
     EXPECT_GE(kept, 1);
     EXPECT_LT(kept, 2000);
-    EXPECT_EQ(driver.Lookup().Params().termsAdded, kept);
+    EXPECT_EQ(driver.Lookup().TermChannel().RootsAdded(), kept);
     EXPECT_EQ(driver.Lookup().TermCaption(), QStringLiteral("Výrazy: %1").arg(kept));
     EXPECT_FALSE(driver.engine.IsSearching());
+}
+
+TEST_F(LookupWorkersTest, StartsDuringALookupRunOnlyTheLastOneOnceTheWorkersHaveEnded) {
+    AddWords(2000);
+    TLookupDriver driver(dict_);
+    QSignalSpy starts(&driver.Lookup(), &TLookup::searchStarted);
+
+    driver.engine.StartSearch(U("word"));
+    driver.engine.StartSearch(U("word01"));
+    driver.engine.StartSearch(U("word02"));
+    EXPECT_TRUE(driver.engine.IsSearching());
+    driver.WaitForSearch();
+
+    ASSERT_EQ(starts.count(), 2);
+    EXPECT_EQ(starts[0][0].toString(), U("word"));
+    EXPECT_EQ(starts[1][0].toString(), U("word02"));
+    EXPECT_EQ(driver.Terms().rowCount(), 100);
+    EXPECT_EQ(driver.Terms().GetNodeText(driver.Terms().index(0, 0)), U("word0200"));
+}
+
+TEST_F(LookupWorkersTest, AStartAskedForWhileStopSearchWaitsIsDropped) {
+    AddWords(2000);
+    TLookupDriver driver(dict_);
+    QSignalSpy starts(&driver.Lookup(), &TLookup::searchStarted);
+    driver.engine.StartSearch(U("word"));
+    // Runs inside the stop's wait for the workers.
+    QMetaObject::invokeMethod(
+        &driver.engine, [&] { driver.engine.StartSearch(U("word01")); }, Qt::QueuedConnection);
+
+    driver.engine.StopSearch();
+
+    EXPECT_FALSE(driver.engine.IsSearching());
+    ASSERT_EQ(starts.count(), 1);
+    EXPECT_EQ(starts[0][0].toString(), U("word"));
+}
+
+TEST_F(LookupWorkersTest, ALookupKeepsTheSubjectFieldsItWasStartedWith) {
+    TTransaction transaction(dict_.Connection());
+    for (int i = 0; i < 1000; ++i) {
+        const QString number = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
+        dict_.AddPair(U("word") + number, U("slovo") + number, 1);
+        dict_.AddPair(U("word") + number, U("věc") + number, 2);
+    }
+    transaction.Commit();
+    TLookupDriver driver(dict_);
+    driver.engine.SetSelectedDicts(SetWith(0, 1));
+    // The selection changes while the first finds arrive.
+    bool changed = false;
+    QObject::connect(&driver.Terms(), &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex &parent) {
+                         if (parent.isValid() || changed) return;
+                         changed = true;
+                         driver.engine.SetSelectedDicts(SetWith(0, 2));
+                     });
+
+    driver.Search(U("word"));
+
+    ASSERT_TRUE(changed);
+    ASSERT_EQ(driver.Terms().rowCount(), 1000);
+    for (int row = 0; row < driver.Terms().rowCount(); ++row) {
+        const QModelIndex term = driver.Terms().index(row, 0);
+        ASSERT_EQ(driver.Terms().rowCount(term), 1) << row;
+        EXPECT_EQ(driver.Terms().GetNodeProfession(driver.Terms().index(0, 0, term)), 1) << row;
+    }
 }
 
 TEST_F(LookupWorkersTest, TwoHundredStartsAndStopsLeaveNoWorkerBehind) {
@@ -330,9 +394,11 @@ TEST_F(LookupWorkersTest, ChangingTheDirectionStopsTheSearchAndEmptiesTheTrees) 
     TLookupDriver driver(dict_);
     QSignalSpy caption(&driver.engine.Languages(), &TLanguagePair::windowCaptionChanged);
     driver.engine.StartSearch(U("word"));
-    driver.engine.SetDirection(1);
-    EXPECT_FALSE(driver.engine.IsSearching());
-    EXPECT_EQ(driver.engine.Direction(), 1);
+    driver.engine.SetDirection(TDirection::FromLang2);
+    // The stop is asked for, not waited for; what the stopped workers still hand in is cleared.
+    EXPECT_EQ(driver.Terms().rowCount(), 0);
+    driver.WaitForSearch();
+    EXPECT_EQ(driver.engine.Direction(), TDirection::FromLang2);
     EXPECT_EQ(driver.Terms().rowCount(), 0);
     EXPECT_EQ(driver.Phrases().rowCount(), 0);
     EXPECT_EQ(driver.Lookup().TermCaption(), U("Výrazy: "));
@@ -340,7 +406,7 @@ TEST_F(LookupWorkersTest, ChangingTheDirectionStopsTheSearchAndEmptiesTheTrees) 
 
     driver.Search(U("slovo"));
     EXPECT_EQ(driver.Terms().rowCount(), 500);
-    EXPECT_EQ(driver.Terms().GetNodeSide(driver.Terms().index(0, 0)), 1);
+    EXPECT_EQ(driver.Terms().GetNodeSide(driver.Terms().index(0, 0)), TLanguageSide::Lang2);
 }
 
 // A failure on either side of a hand-over ends the term lookup, goes to the diagnostics log

@@ -92,7 +92,7 @@ TEST_F(SourceImporterTest, FillsTheEmptiedDictionaryInTheOrderOfTheSource) {
     // Term IDs follow the sorted source; the emptied tables lost the old user pair's terms.
     EXPECT_THAT(Terms(TTermTable::Term1), ElementsAre("dog", "house", "take care", "care"));
     EXPECT_THAT(Terms(TTermTable::Term2), ElementsAre("dávat pozor", "dům", "nic", "pes", "pozor"));
-    EXPECT_THAT(f_.KeywordsOf(TKeywordSide::Lang1, f_.TermIds(TTermTable::Term1, "take care")[0]),
+    EXPECT_THAT(f_.KeywordsOf(TLanguageSide::Lang1, f_.TermIds(TTermTable::Term1, "take care")[0]),
                 ElementsAre("care"));
     EXPECT_EQ(AvailableDicts(), QStringLiteral("0,1,3"));
     EXPECT_EQ(host_.compactions, 2);
@@ -195,7 +195,7 @@ TEST_F(SourceImporterTest, StopEndsTheRunAfterTheCurrentRowKeepingWhatWasDone) {
 
     // Two rows were committed as a batch, the third with the stop.
     EXPECT_EQ(Pairs(), 3);
-    EXPECT_THAT(f_.KeywordsOf(TKeywordSide::Lang1, f_.TermIds(TTermTable::Term1, "word 2")[0]),
+    EXPECT_THAT(f_.KeywordsOf(TLanguageSide::Lang1, f_.TermIds(TTermTable::Term1, "word 2")[0]),
                 ElementsAre("2"));
     EXPECT_EQ(host_.log.last(), QStringLiteral("Tabulka dvojic + klíče..."));
     EXPECT_EQ(host_.compactions, 1);
@@ -345,7 +345,7 @@ TEST_F(SourceImporterTest, APhraseMetAgainKeepsOnlyTheKeywordsOfItsLastPair) {
 
         const QList<qint64> ids = f_.TermIds(TTermTable::Term1, "take care");
         ASSERT_THAT(ids, testing::SizeIs(1));
-        EXPECT_THAT(f_.KeywordsOf(TKeywordSide::Lang1, ids[0]), ElementsAre("care", "last"));
+        EXPECT_THAT(f_.KeywordsOf(TLanguageSide::Lang1, ids[0]), ElementsAre("care", "last"));
         QFile::remove(SourcePath());
     }
 }

@@ -43,21 +43,22 @@ public:
 // the term worker does.
 class TermLookupTest : public testing::Test {
 protected:
-    QStringList Lookup(const QString &text, int kind, int wordRoot = WordRootOff,
-                       int direction = 0) {
+    QStringList Lookup(const QString &text, TSearchKind kind, TWordRoot wordRoot = TWordRoot::Off,
+                       TDirection direction = TDirection::FromLang1) {
         TConnection connection;
         connection.Open(DatabaseUri(dict_.Path(), TOpenMode::ReadOnly));
         TWorkerCursors cursors(connection);
-        TTermLookup lookup(cursors, settings_, sink_);
-        lookup.Execute({text, direction, kind, wordRoot}, direction == 0 ? 1033 : 1029);
+        TTermLookup lookup(cursors, sink_);
+        lookup.Execute({text, direction, kind, wordRoot, sort_, selectedDicts_},
+                       direction == TDirection::FromLang1 ? 1033 : 1029);
         return TextsOf(sink_.handedOver, direction);
     }
-    QStringList TextsOf(const std::vector<qint64> &ids, int direction) {
+    QStringList TextsOf(const std::vector<qint64> &ids, TDirection direction) {
         QStringList texts;
         for (const qint64 id : ids) {
             TStatement &s = dict_.Connection().Prepare(
-                direction == 0 ? U("SELECT Term FROM Term1 WHERE ID = ?1")
-                               : U("SELECT Term FROM Term2 WHERE ID = ?1"));
+                direction == TDirection::FromLang1 ? U("SELECT Term FROM Term1 WHERE ID = ?1")
+                                                   : U("SELECT Term FROM Term2 WHERE ID = ?1"));
             s.Bind(1, id);
             texts << (s.Step() ? s.Text(0) : QString());
         }
@@ -68,14 +69,15 @@ protected:
     }
 
     TTestDictionary dict_;
-    TSettings settingsInForce_;
-    TLookupSettings settings_{settingsInForce_};
+    // What the request carries besides the search.
+    bool sort_ = true;
+    TSmallSet selectedDicts_ = 0;
     TRecordingTermSink sink_;
 };
 
 TEST_F(TermLookupTest, StandardSearchFindsTermsThatBeginWithTheTextInAnyCase) {
     Pairs({"Ábel", "ABC", "abacus", "Abbey", "ab", "abяz", "a", "cab"});
-    EXPECT_THAT(Lookup(U("ab"), SearchKindBeginning),
+    EXPECT_THAT(Lookup(U("ab"), TSearchKind::Beginning),
                 ElementsAre(U("ab"), U("abacus"), U("Abbey"), U("ABC")));
     EXPECT_THAT(sink_.effectiveTexts, ElementsAre(U("ab")));
     EXPECT_THAT(sink_.errors, IsEmpty());
@@ -83,7 +85,7 @@ TEST_F(TermLookupTest, StandardSearchFindsTermsThatBeginWithTheTextInAnyCase) {
 
 TEST_F(TermLookupTest, AccentedLettersAreNotTheirPlainNeighbours) {
     for (const char *czech : {"cart", "čaj", "Čas", "cesta"}) dict_.AddPair(U("x"), U(czech));
-    EXPECT_THAT(Lookup(U("ča"), SearchKindBeginning, WordRootOff, 1),
+    EXPECT_THAT(Lookup(U("ča"), TSearchKind::Beginning, TWordRoot::Off, TDirection::FromLang2),
                 ElementsAre(U("čaj"), U("Čas")));
 }
 
@@ -102,7 +104,8 @@ TEST_F(TermLookupTest, PatternsNeedEveryPieceAnywhereInTheTerm) {
         sink_ = {};
         QStringList expected;
         for (const char *term : c.found) expected << U(term);
-        EXPECT_EQ(Lookup(U(c.pattern), SearchKindAny, WordRootLeft), expected) << c.pattern;
+        EXPECT_EQ(Lookup(U(c.pattern), TSearchKind::Pattern, TWordRoot::Left), expected)
+            << c.pattern;
         // A pattern is never shortened, and a pattern without pieces is no error.
         EXPECT_EQ(sink_.effectiveTexts.size(), 1) << c.pattern;
         EXPECT_THAT(sink_.tints, ElementsAre(TTreeTint::Window())) << c.pattern;
@@ -112,19 +115,19 @@ TEST_F(TermLookupTest, PatternsNeedEveryPieceAnywhereInTheTerm) {
 
 TEST_F(TermLookupTest, PatternStatementShowsTheBusyPointerWhileItOpens) {
     Pairs({"book"});
-    Lookup(U("b*k"), SearchKindAny);
+    Lookup(U("b*k"), TSearchKind::Pattern);
     EXPECT_THAT(sink_.busyChanges, ElementsAre(true, false));
 }
 
 TEST_F(TermLookupTest, DoubleQuoteInAStandardSearchIsSearchedForLiterally) {
     Pairs({"a\"b", "ab"});
-    EXPECT_THAT(Lookup(U("a\"b"), SearchKindBeginning), ElementsAre(U("a\"b")));
+    EXPECT_THAT(Lookup(U("a\"b"), TSearchKind::Beginning), ElementsAre(U("a\"b")));
     EXPECT_THAT(sink_.errors, IsEmpty());
 }
 
 TEST_F(TermLookupTest, WholeFieldKindFindsNothingAndShortensWithoutStatements) {
     Pairs({"abc"});
-    EXPECT_THAT(Lookup(U("abc"), SearchKindEntire, WordRootLeft), IsEmpty());
+    EXPECT_THAT(Lookup(U("abc"), TSearchKind::Entire, TWordRoot::Left), IsEmpty());
     EXPECT_THAT(sink_.effectiveTexts, IsEmpty());
     EXPECT_THAT(sink_.tints,
                 ElementsAre(TTreeTint::Window(), TTreeTint::Rgb(255, 255, 255),
@@ -133,7 +136,7 @@ TEST_F(TermLookupTest, WholeFieldKindFindsNothingAndShortensWithoutStatements) {
 
 TEST_F(TermLookupTest, WordRootRetriesWithAShorterTextAndTurnsPinker) {
     Pairs({"household"});
-    EXPECT_THAT(Lookup(U("housexyz"), SearchKindBeginning, WordRootLeft),
+    EXPECT_THAT(Lookup(U("housexyz"), TSearchKind::Beginning, TWordRoot::Left),
                 ElementsAre(U("household")));
     EXPECT_THAT(sink_.effectiveTexts,
                 ElementsAre(U("housexyz"), U("housexy"), U("housex"), U("house")));
@@ -146,7 +149,8 @@ TEST_F(TermLookupTest, WordRootRetriesWithAShorterTextAndTurnsPinker) {
 
 TEST_F(TermLookupTest, WordRootRightDropsTheFirstCharacter) {
     Pairs({"house"});
-    EXPECT_THAT(Lookup(U("xhouse"), SearchKindBeginning, WordRootRight), ElementsAre(U("house")));
+    EXPECT_THAT(Lookup(U("xhouse"), TSearchKind::Beginning, TWordRoot::Right),
+                ElementsAre(U("house")));
     EXPECT_THAT(sink_.effectiveTexts, ElementsAre(U("xhouse"), U("house")));
 }
 
@@ -154,16 +158,16 @@ TEST_F(TermLookupTest, StopDuringARetryEndsTheLookupBeforeTheNextStatement) {
     Pairs({"house"});
     sink_.stopAtRetryTint = true;
     sink_.tints.clear();
-    EXPECT_THAT(Lookup(U("houses"), SearchKindBeginning, WordRootLeft), IsEmpty());
+    EXPECT_THAT(Lookup(U("houses"), TSearchKind::Beginning, TWordRoot::Left), IsEmpty());
     EXPECT_THAT(sink_.effectiveTexts, ElementsAre(U("houses")));
 }
 
 TEST_F(TermLookupTest, EqualSpellingsAreOrderedByTheLanguagesCollation) {
     // Arrival order is insertion order for equal keys; the collation puts lower case first.
     Pairs({"Bank", "bank", "mark", "Mark"});
-    EXPECT_THAT(Lookup(U("bank"), SearchKindBeginning), ElementsAre(U("bank"), U("Bank")));
+    EXPECT_THAT(Lookup(U("bank"), TSearchKind::Beginning), ElementsAre(U("bank"), U("Bank")));
     sink_ = {};
-    EXPECT_THAT(Lookup(U("mark"), SearchKindBeginning), ElementsAre(U("mark"), U("Mark")));
+    EXPECT_THAT(Lookup(U("mark"), TSearchKind::Beginning), ElementsAre(U("mark"), U("Mark")));
 }
 
 TEST_F(TermLookupTest, OnlyPairsOfTheSearchedLanguageInSelectedFieldsCount) {
@@ -178,10 +182,11 @@ TEST_F(TermLookupTest, OnlyPairsOfTheSearchedLanguageInSelectedFieldsCount) {
     dict_.AddTranslation({.reference = 2, .term1 = other, .term2 = czech2, .field = 3});
     dict_.AddTranslation({.reference = 0, .term1 = user, .term2 = czech, .field = 0});
 
-    EXPECT_THAT(Lookup(U("term"), SearchKindBeginning), ElementsAre(U("term one"), U("term user")));
+    EXPECT_THAT(Lookup(U("term"), TSearchKind::Beginning),
+                ElementsAre(U("term one"), U("term user")));
     sink_ = {};
-    settings_.selectedDicts = TextToSet(U("3"));
-    EXPECT_THAT(Lookup(U("term"), SearchKindBeginning), ElementsAre(U("term one")));
+    selectedDicts_ = TextToSet(U("3"));
+    EXPECT_THAT(Lookup(U("term"), TSearchKind::Beginning), ElementsAre(U("term one")));
 }
 
 TEST_F(TermLookupTest, EachFindCarriesItsOwnLanguagesRowsWithTheTextsTheyLeadTo) {
@@ -199,32 +204,33 @@ TEST_F(TermLookupTest, EachFindCarriesItsOwnLanguagesRowsWithTheTextsTheyLeadTo)
     // One of the second language whose first ID happens to be the found term's.
     dict_.AddTranslation({.reference = 2, .term1 = house, .term2 = dum, .field = 1});
 
-    ASSERT_THAT(Lookup(U("house"), SearchKindBeginning), ElementsAre(U("house")));
+    ASSERT_THAT(Lookup(U("house"), TSearchKind::Beginning), ElementsAre(U("house")));
     ASSERT_EQ(sink_.rows.size(), 1U);
     const TTranslationRows &rows = sink_.rows[0];
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_EQ(rows[0].leadsTo, U("dům"));
     EXPECT_EQ(rows[0].child.termId, dum);
-    EXPECT_EQ(rows[0].child.side, 1);
+    EXPECT_EQ(rows[0].child.side, TLanguageSide::Lang2);
     EXPECT_FALSE(rows[0].child.crossReference);
     EXPECT_EQ(rows[0].child.subjectField, 3);
     EXPECT_EQ(rows[0].child.article, U("to"));
     EXPECT_EQ(rows[0].child.comment, U("budova"));
     EXPECT_EQ(rows[1].leadsTo, U("home"));
     EXPECT_EQ(rows[1].child.termId, home);
-    EXPECT_EQ(rows[1].child.side, 0);
+    EXPECT_EQ(rows[1].child.side, TLanguageSide::Lang1);
     EXPECT_TRUE(rows[1].child.crossReference);
 
     // From the second language the last row is a cross-reference of its own: its first
     // column holds a second-language ID, here dům's own.
     sink_ = {};
-    ASSERT_THAT(Lookup(U("dům"), SearchKindBeginning, WordRootOff, 1), ElementsAre(U("dům")));
+    ASSERT_THAT(Lookup(U("dům"), TSearchKind::Beginning, TWordRoot::Off, TDirection::FromLang2),
+                ElementsAre(U("dům")));
     const TTranslationRows &back = sink_.rows.at(0);
     ASSERT_EQ(back.size(), 2U);
     EXPECT_EQ(back[0].leadsTo, U("house"));
-    EXPECT_EQ(back[0].child.side, 0);
+    EXPECT_EQ(back[0].child.side, TLanguageSide::Lang1);
     EXPECT_EQ(back[1].leadsTo, U("dům"));
-    EXPECT_EQ(back[1].child.side, 1);
+    EXPECT_EQ(back[1].child.side, TLanguageSide::Lang2);
     EXPECT_TRUE(back[1].child.crossReference);
 }
 
@@ -233,7 +239,7 @@ TEST_F(TermLookupTest, TooManyEqualSpellingsEndTheLookupWithAnError) {
     TTransaction transaction(dict_.Connection());
     for (int i = 0; i < 102; ++i) Pairs({i % 2 ? "same" : "SAME"});
     transaction.Commit();
-    EXPECT_THAT(Lookup(U("sam"), SearchKindBeginning), ElementsAre(U("sama")));
+    EXPECT_THAT(Lookup(U("sam"), TSearchKind::Beginning), ElementsAre(U("sama")));
     ASSERT_EQ(sink_.errors.size(), 1);
     EXPECT_THAT(sink_.errors[0].toStdString(), HasSubstr("101"));
 }
@@ -242,14 +248,14 @@ TEST_F(TermLookupTest, AHundredAndOneEqualSpellingsAreStillHandedOver) {
     TTransaction transaction(dict_.Connection());
     for (int i = 0; i < 101; ++i) Pairs({"same"});
     transaction.Commit();
-    EXPECT_EQ(Lookup(U("same"), SearchKindBeginning).size(), 101);
+    EXPECT_EQ(Lookup(U("same"), TSearchKind::Beginning).size(), 101);
     EXPECT_THAT(sink_.errors, IsEmpty());
 }
 
 TEST_F(TermLookupTest, DatabaseErrorsBecomeOneLineAndEndTheLookup) {
     Pairs({"abc"});
     dict_.Execute(U("DROP INDEX Translation_Term1"));
-    EXPECT_THAT(Lookup(U("abc"), SearchKindBeginning, WordRootLeft), IsEmpty());
+    EXPECT_THAT(Lookup(U("abc"), TSearchKind::Beginning, TWordRoot::Left), IsEmpty());
     ASSERT_EQ(sink_.errors.size(), 1);
     EXPECT_THAT(sink_.errors[0].toStdString(), HasSubstr("Translation_Term1"));
     EXPECT_THAT(sink_.effectiveTexts, ElementsAre(U("abc")));
@@ -266,11 +272,11 @@ TEST_F(TermLookupTest, PatternFindsTheSameTermsWithAndWithoutTheTrigramIndex) {
     const QStringList patterns = {"ous", "house+door", "kühl", "ŮŇ",      "STRAß",
                                   "ΣΊΣ", "o?s",        "ab",   "f*m*ous", "mou+fa"};
     const auto lookUpAll = [&](bool sort) {
-        settings_.sort = sort;
+        sort_ = sort;
         std::vector<QStringList> found;
         for (const QString &pattern : patterns) {
             sink_ = {};
-            QStringList terms = Lookup(pattern, SearchKindAny);
+            QStringList terms = Lookup(pattern, TSearchKind::Pattern);
             EXPECT_FALSE(terms.isEmpty()) << pattern.toStdString();
             // Unsorted, the order is the statement's own.
             if (!sort) terms.sort();

@@ -11,14 +11,14 @@ using testing::IsEmpty;
 namespace {
 
 TEST(TermQuery, RangeStatementBindsTheTextAndItsUpperBound) {
-    const TTermStatement sorted = TermQuery::RangeStatement(1, U("a\"b"), true);
+    const TTermStatement sorted = TermQuery::RangeStatement(TLanguageSide::Lang2, U("a\"b"), true);
     EXPECT_EQ(sorted.sql,
               U("SELECT Term, ID FROM Term2 WHERE Term >= ?1 AND Term <= ?2 ORDER BY Term"));
     // A double quote is searched for like any other character, never spliced into SQL.
     EXPECT_THAT(sorted.values, ElementsAre(U("a\"b"), U("a\"bя")));
     EXPECT_EQ(sorted.effectiveText, U("a\"b"));
 
-    const TTermStatement unsorted = TermQuery::RangeStatement(0, U("ab"), false);
+    const TTermStatement unsorted = TermQuery::RangeStatement(TLanguageSide::Lang1, U("ab"), false);
     EXPECT_EQ(unsorted.sql, U("SELECT Term, ID FROM Term1 WHERE Term >= ?1 AND Term <= ?2"));
 }
 
@@ -43,26 +43,31 @@ TEST(TermQuery, PatternStatementNeedsEveryPiece) {
              // Only double quotes: no piece, so no statement and no error.
              {"\"\"", "", {}, ""},
          }) {
-        const TTermStatement statement = TermQuery::PatternStatement(0, U(c.text), false);
+        const TTermStatement statement =
+            TermQuery::PatternStatement(TLanguageSide::Lang1, U(c.text), false);
         EXPECT_EQ(statement.sql, U(c.sql)) << c.text;
         QStringList values;
         for (const char *value : c.values) values << U(value);
         EXPECT_EQ(statement.values, values) << c.text;
         EXPECT_EQ(statement.effectiveText, U(c.effective)) << c.text;
     }
-    EXPECT_TRUE(TermQuery::PatternStatement(1, U("x"), true).sql.endsWith(U(" ORDER BY Term")));
-    EXPECT_TRUE(TermQuery::PatternStatement(1, U("x"), true).sql.contains(U("FROM Term2")));
+    EXPECT_TRUE(TermQuery::PatternStatement(TLanguageSide::Lang2, U("x"), true)
+                    .sql.endsWith(U(" ORDER BY Term")));
+    EXPECT_TRUE(TermQuery::PatternStatement(TLanguageSide::Lang2, U("x"), true)
+                    .sql.contains(U("FROM Term2")));
 }
 
 TEST(TermQuery, PatternStatementTakesCandidatesFromTheTrigramIndex) {
-    const TTermStatement indexed = TermQuery::PatternStatement(0, U("House+do*or"), true, true);
+    const TTermStatement indexed =
+        TermQuery::PatternStatement(TLanguageSide::Lang1, U("House+do*or"), true, true);
     EXPECT_EQ(indexed.sql, U("SELECT Term, ID FROM Term1 WHERE ID IN (SELECT rowid FROM "
                              "Term1Trigram WHERE Term1Trigram MATCH ?3) AND Term LIKE ?1 AND "
                              "Term LIKE ?2 ORDER BY Term"));
     EXPECT_THAT(indexed.values,
                 ElementsAre(U("%House%"), U("%do%or%"), U("\"hou\" AND \"ous\" AND \"use\"")));
     // Too short to narrow anything: every row is read, as without the index.
-    const TTermStatement scan = TermQuery::PatternStatement(1, U("ab+c?d"), false, true);
+    const TTermStatement scan =
+        TermQuery::PatternStatement(TLanguageSide::Lang2, U("ab+c?d"), false, true);
     EXPECT_EQ(scan.sql, U("SELECT Term, ID FROM Term2 WHERE Term LIKE ?1 AND Term LIKE ?2"));
 }
 

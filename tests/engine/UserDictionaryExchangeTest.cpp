@@ -179,9 +179,9 @@ TEST_F(UserDictionaryExchangeTest, ImportCountsDuplicatesSkipsEmptyRowsAndIndexe
                             "0 | bank | banka |  |  |  |  |  | 0 | 1"));
     const qint64 takeCare =
         source_.TermIds(TTermTable::Term1, QStringLiteral("take care")).value(0);
-    EXPECT_THAT(source_.KeywordsOf(TKeywordSide::Lang1, takeCare), ElementsAre("care"));
+    EXPECT_THAT(source_.KeywordsOf(TLanguageSide::Lang1, takeCare), ElementsAre("care"));
     const qint64 davat = source_.TermIds(TTermTable::Term2, QStringLiteral("dávat pozor")).value(0);
-    EXPECT_THAT(source_.KeywordsOf(TKeywordSide::Lang2, davat), ElementsAre("pozor"));
+    EXPECT_THAT(source_.KeywordsOf(TLanguageSide::Lang2, davat), ElementsAre("pozor"));
 }
 
 TEST_F(UserDictionaryExchangeTest, StopEndsTheImportAfterTheCurrentRowKeepingWhatWasStored) {

@@ -71,7 +71,7 @@ TEST_F(ProfileTest, SavedProfileLoadsBackEverySetting) {
         EXPECT_NE(entry.text(engine_), entry.text(defaults))
             << "not covered: " << entry.key.toStdString();
     }
-    engine_.Settings().Search().SetSearchKind(2);
+    engine_.Settings().Search().SetSearchKind(TSearchKind::Pattern);
 
     ASSERT_TRUE(TProfile(engine_, QStringLiteral("second"), ProfilesFile()).SaveSettings());
     TDictionary reloaded(ui);

@@ -57,7 +57,7 @@ protected:
         if (!view_) {
             view_.emplace(Terms(), Refresh(),
                           TResultTreeViewContext{
-                              [this] { return driver_.Lookup().Direction(); },
+                              [this] { return SearchedSide(driver_.Lookup().Request().direction); },
                               [this] { return driver_.Lookup().EffectiveSearchText(); }, Picture});
             view_->resize(300, 200);
             view_->show();
@@ -266,9 +266,10 @@ protected:
 
     TTestDictionary dict_;
     TLookupDriver driver_{Filled(dict_)};
-    TResultTreeView view_{Terms(), driver_.Lookup().Refresh(Terms()),
-                          TResultTreeViewContext{[] { return 0; }, [] { return QString(); },
-                                                 [](int) { return QPixmap(); }}};
+    TResultTreeView view_{
+        Terms(), driver_.Lookup().Refresh(Terms()),
+        TResultTreeViewContext{[] { return TLanguageSide::Lang1; }, [] { return QString(); },
+                               [](int) { return QPixmap(); }}};
 };
 
 TEST_F(ExpandAllTest, ExpandsOnlyLoadedNodesAndKeepsTheTopRow) {

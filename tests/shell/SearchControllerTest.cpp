@@ -47,14 +47,14 @@ TEST_F(SearchController, PatternKindStartsOnlyOnEnter) {
     EXPECT_TRUE(starts->isEmpty());
     PressEnter();
     EXPECT_THAT(StartedTexts(), testing::ElementsAre(QStringLiteral("*use*")));
-    EXPECT_EQ(settings().Search().SearchKind(), 2);
+    EXPECT_EQ(settings().Search().SearchKind(), TSearchKind::Pattern);
 }
 
 TEST_F(SearchController, SwitchingToPatternsDuringThePauseEndsInAStandardLookup) {
     QTest::keyClicks(&box(), QStringLiteral("ho"));
     Command("SetSearchKindAny").trigger();
     EXPECT_TRUE(QTest::qWaitFor([this] { return !starts->isEmpty(); }));
-    EXPECT_EQ(settings().Search().SearchKind(), 1);
+    EXPECT_EQ(settings().Search().SearchKind(), TSearchKind::Beginning);
     EXPECT_TRUE(Command("SetSearchKindBeginning").isChecked());
 }
 
@@ -97,7 +97,7 @@ TEST_F(SearchController, EscStartsAndStops) {
     // The worker's end reaches the window only through its events, so it still runs here.
     ASSERT_TRUE(window->Engine().IsSearching());
     QTest::keyClick(&box(), Qt::Key_Escape);
-    EXPECT_FALSE(window->Engine().IsSearching());
+    QTRY_VERIFY(!window->Engine().IsSearching());
     EXPECT_EQ(starts->size(), 1);
     EXPECT_LT(window->Engine().Lookup().TermTree().rowCount(), 3000);
 }
@@ -110,8 +110,8 @@ TEST_F(SearchController, ReversingTheDirectionDuringALookupStopsItAndEmptiesBoth
     EXPECT_TRUE(
         QTest::qWaitFor([this] { return window->Engine().Lookup().TermTree().rowCount() > 0; }));
     Command("SetLanguage1").trigger();
+    QTRY_COMPARE(window->Engine().Direction(), TDirection::FromLang2);
     EXPECT_FALSE(window->Engine().IsSearching());
-    EXPECT_EQ(window->Engine().Direction(), 1);
     EXPECT_EQ(window->Engine().Lookup().TermTree().rowCount(), 0);
     EXPECT_EQ(window->Engine().Lookup().PhraseTree().rowCount(), 0);
     EXPECT_TRUE(Command("SetLanguage2").isChecked());
@@ -121,24 +121,24 @@ TEST_F(SearchController, ReversingTheDirectionDuringALookupStopsItAndEmptiesBoth
 TEST_F(SearchController, CtrlAInTheSearchBoxReversesTheDirection) {
     box().setFocus();
     QTest::keyClick(&box(), Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(window->Engine().Direction(), 1);
+    EXPECT_EQ(window->Engine().Direction(), TDirection::FromLang2);
 }
 
 TEST_F(SearchController, WordRootCommandsAreAPairOfToggles) {
     struct Step {
         const char *command;
-        int mode;
+        TWordRoot mode;
     };
-    const Step steps[] = {{"SetWordRootLeft", 0},  // on from the profile's default, now off
-                          {"SetWordRootLeft", 1},
-                          {"SetWordRootRight", 2},
-                          {"SetWordRootRight", 0}};
+    const Step steps[] = {{"SetWordRootLeft", TWordRoot::Off},  // on by default, now off
+                          {"SetWordRootLeft", TWordRoot::Left},
+                          {"SetWordRootRight", TWordRoot::Right},
+                          {"SetWordRootRight", TWordRoot::Off}};
     for (const Step &step : steps) {
         Command(step.command).trigger();
         SCOPED_TRACE(step.command);
         EXPECT_EQ(settings().Search().WordRoot(), step.mode);
-        EXPECT_EQ(Command("SetWordRootLeft").isChecked(), step.mode == 1);
-        EXPECT_EQ(Command("SetWordRootRight").isChecked(), step.mode == 2);
+        EXPECT_EQ(Command("SetWordRootLeft").isChecked(), step.mode == TWordRoot::Left);
+        EXPECT_EQ(Command("SetWordRootRight").isChecked(), step.mode == TWordRoot::Right);
     }
 }
 
@@ -161,7 +161,7 @@ TEST_F(SearchController, FindFromTreeviewLooksUpTheEntryInItsLanguage) {
     starts->clear();
     Command("FindFromTreeview").trigger();
     EXPECT_EQ(box().text(), QStringLiteral("house"));
-    EXPECT_EQ(window->Engine().Direction(), 0);
+    EXPECT_EQ(window->Engine().Direction(), TDirection::FromLang1);
     EXPECT_THAT(StartedTexts(), testing::ElementsAre(QStringLiteral("house")));
 }
 

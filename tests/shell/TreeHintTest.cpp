@@ -41,9 +41,10 @@ protected:
 
     TTestDictionary dict_;
     TLookupDriver driver_{dict_};
-    TResultTreeView view_{driver_.Terms(), driver_.Lookup().Refresh(driver_.Terms()),
-                          TResultTreeViewContext{[] { return 0; }, [] { return QString(); },
-                                                 [](int) { return QPixmap(); }}};
+    TResultTreeView view_{
+        driver_.Terms(), driver_.Lookup().Refresh(driver_.Terms()),
+        TResultTreeViewContext{[] { return TLanguageSide::Lang1; }, [] { return QString(); },
+                               [](int) { return QPixmap(); }}};
     QModelIndex longEntry_;
     QModelIndex shortEntry_;
 };

@@ -24,9 +24,9 @@ qint64 TStoreFixture::Add(const TPairValues &pair) {
     return id;
 }
 
-QStringList TStoreFixture::KeywordsOf(TKeywordSide side, qint64 termId) {
+QStringList TStoreFixture::KeywordsOf(TLanguageSide side, qint64 termId) {
     TStatement &select = dict.Connection().Prepare(
-        side == TKeywordSide::Lang1
+        side == TLanguageSide::Lang1
             ? QStringLiteral("SELECT W.Term FROM Keyword1 AS K JOIN Term1 AS W ON W.ID = K.Keyword "
                              "WHERE K.Term = ?1 ORDER BY W.ID")
             : QStringLiteral("SELECT W.Term FROM Keyword2 AS K JOIN Term2 AS W ON W.ID = K.Keyword "

@@ -32,7 +32,7 @@ public:
     // Inserts a pair and indexes it, as every writer does; returns the pair's ID.
     qint64 Add(const TPairValues &pair);
     // The texts of the words linked to a term, in the order their term rows were made.
-    QStringList KeywordsOf(TKeywordSide side, qint64 termId);
+    QStringList KeywordsOf(TLanguageSide side, qint64 termId);
     // Every pair in ID order, or the one pair with that ID.
     std::vector<TStoredPair> StoredPairs(qint64 onlyId = 0);
     TStoredPair StoredPair(qint64 id) { return StoredPairs(id).at(0); }

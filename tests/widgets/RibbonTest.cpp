@@ -16,8 +16,8 @@
 #include <map>
 #include <set>
 
-#include "widgets/URibbon.h"
 #include "tests/support/QtPrinters.h"
+#include "widgets/URibbon.h"
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;

@@ -16,7 +16,7 @@ QJsonObject NodeJson(const TResultTreeModel &tree, const QModelIndex &node) {
     return {
         {QStringLiteral("text"), tree.GetNodeText(node)},
         {QStringLiteral("termId"), record.termId},
-        {QStringLiteral("side"), record.side},
+        {QStringLiteral("side"), static_cast<int>(record.side)},
         {QStringLiteral("xref"), record.crossReference},
         {QStringLiteral("field"), record.subjectField},
         {QStringLiteral("translationId"), record.translationId},
@@ -74,9 +74,11 @@ int RunLookup(const QStringList &args) {
     option("articles", "Zobrazovat členy.", "0|1", "1");
     parser.addOption({QStringLiteral("json"), QStringLiteral("Výstup ve formátu JSON.")});
     const QStringList positional = ParseArguments(parser, args, QStringLiteral("FILE TEXT"), 2, 2);
-    const int direction = IntegerOption(parser, QStringLiteral("direction"), 0, 1);
-    const int kind = IntegerOption(parser, QStringLiteral("kind"), 0, 2);
-    const int root = IntegerOption(parser, QStringLiteral("root"), 0, 2);
+    // The options take the values profiles store; their ranges are checked here.
+    const auto direction =
+        static_cast<TDirection>(IntegerOption(parser, QStringLiteral("direction"), 0, 1));
+    const auto kind = static_cast<TSearchKind>(IntegerOption(parser, QStringLiteral("kind"), 0, 2));
+    const auto root = static_cast<TWordRoot>(IntegerOption(parser, QStringLiteral("root"), 0, 2));
 
     TCliUserInterface ui;
     TDictionary dictionary(ui);
@@ -115,9 +117,9 @@ int RunLookup(const QStringList &args) {
             PrintOut(QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Indented)));
         } else {
             for (const QVariant &line : diagnostics.toVariantList()) PrintError(line.toString());
-            PrintOut(QStringLiteral("Výrazy: %1").arg(lookup.Params().termLines));
+            PrintOut(QStringLiteral("Výrazy: %1").arg(lookup.TermChannel().Lines()));
             PrintTree(lookup.TermTree(), {}, 0);
-            PrintOut(QStringLiteral("Spojení a fráze: %1").arg(lookup.Params().phraseLines));
+            PrintOut(QStringLiteral("Spojení a fráze: %1").arg(lookup.PhraseChannel().Lines()));
             PrintTree(lookup.PhraseTree(), {}, 0);
         }
     } catch (const TDatabaseError &error) {
