@@ -4,12 +4,16 @@
 #include <memory>
 
 #include "bench/TBenchNames.h"
+#include "engine/UData.h"
+#include "engine/UDatabase.h"
 #include "engine/UDictionary.h"
+#include "engine/ULookup.h"
 #include "engine/ULookupSettings.h"
 #include "engine/URecordStore.h"
 #include "engine/USearchWorker.h"
 #include "engine/USettings.h"
 #include "engine/UTermLookup.h"
+#include "engine/UUserInterface.h"
 
 namespace {
 

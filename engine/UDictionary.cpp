@@ -1,9 +1,19 @@
 #include "engine/UDictionary.h"
+#include "engine/UDatabase.h"
 
 #include <QCoreApplication>
 
 #include "engine/UCompaction.h"
+#include "engine/UData.h"
+#include "engine/UFileAttributes.h"
+#include "engine/UKeywordIndex.h"
+#include "engine/ULanguagePair.h"
+#include "engine/ULookup.h"
 #include "engine/UPropertiesReport.h"
+#include "engine/URecordStore.h"
+#include "engine/USession.h"
+#include "engine/USettings.h"
+#include "engine/UUserInterface.h"
 
 namespace {
 
@@ -14,38 +24,110 @@ QString ProgramFolderOrDefault(const QString &folder) {
 
 }  // namespace
 
-TDictionary::TDictionary(TUserInterface &ui, QString programFolder,
-                         std::unique_ptr<TFileAttributes> fileAttributes, QObject *parent)
-    : QObject(parent),
-      ui_(ui),
-      fileAttributes_(fileAttributes ? std::move(fileAttributes)
-                                     : std::make_unique<TPosixFileAttributes>()),
-      languages_(*this),
-      session_(data_, languages_, ui, *fileAttributes_, ProgramFolderOrDefault(programFolder)),
-      lookup_(data_, languages_, settings_, ui) {
-    TSubjectFieldSelection &fields = settings_.SubjectFields();
-    connect(&session_, &TDatabaseSession::availableDictsRead, &fields,
+TDictionary::TDictionary(TUserInterface &ui, const QString &programFolder)
+    : TDictionary(ui, programFolder, std::make_unique<TPosixFileAttributes>()) {}
+
+TDictionary::TDictionary(TUserInterface &ui, const QString &programFolder,
+                         std::unique_ptr<TFileAttributes> fileAttributes)
+    : ui_(ui),
+      fileAttributes_(std::move(fileAttributes)),
+      data_(std::make_unique<TFData>()),
+      settings_(std::make_unique<TSettings>()),
+      languages_(std::make_unique<TLanguagePair>(*this)),
+      session_(std::make_unique<TDatabaseSession>(*data_, *languages_, ui, *fileAttributes_,
+                                                  ProgramFolderOrDefault(programFolder))),
+      recordStore_(std::make_unique<TRecordStore>(data_->Connection(), &ui_)),
+      keywordIndex_(std::make_unique<TKeywordIndex>(
+          *recordStore_, [this] { return languages_->Lang1Id(); }, &ui_)),
+      lookup_(std::make_unique<TLookup>(*data_, *languages_, *settings_, ui)) {
+    TSubjectFieldSelection &fields = settings_->SubjectFields();
+    connect(session_.get(), &TDatabaseSession::availableDictsRead, &fields,
             &TSubjectFieldSelection::SetAvailableSubjectFields);
     // Fields the new file lacks leave the selection for good.
-    connect(&session_, &TDatabaseSession::subjectFieldsReapplyRequested, &fields,
+    connect(session_.get(), &TDatabaseSession::subjectFieldsReapplyRequested, &fields,
             [&fields] { fields.SetSelectedSubjectFields(fields.SelectedDicts()); });
     // The icon, and with ChangeTitle the caption, follow the direction.
-    connect(&settings_.Search(), &TSearchSettings::directionChanged, &languages_,
-            [this] { languages_.ApplyWindowTitle(languages_.ChangeTitle()); });
+    connect(&settings_->Search(), &TSearchSettings::directionChanged, languages_.get(),
+            [this] { languages_->ApplyWindowTitle(languages_->ChangeTitle()); });
     // Workers read through the dictionary's connections: they end before it closes.
-    connect(&session_, &TDatabaseSession::aboutToClose, this, [this] { lookup_.StopSearch(); });
-    connect(&settings_.Search(), &TSearchSettings::directionChanged, &lookup_,
+    connect(session_.get(), &TDatabaseSession::aboutToClose, this,
+            [this] { lookup_->StopSearch(); });
+    connect(&settings_->Search(), &TSearchSettings::directionChanged, lookup_.get(),
             &TLookup::DirectionChanged);
 }
 
 TDictionary::~TDictionary() {
-    session_.CloseDictionary();
+    session_->CloseDictionary();
+}
+
+void TDictionary::OpenDictionary(bool askUser) {
+    session_->OpenDictionary(askUser);
+}
+
+void TDictionary::ConnectDictionary() {
+    session_->ConnectDictionary();
+}
+
+void TDictionary::CloseDictionary() {
+    session_->CloseDictionary();
+}
+
+void TDictionary::SetDataSource(const QString &path) {
+    session_->SetDataSource(path);
+}
+
+bool TDictionary::IsDictionaryOpen() const {
+    return session_->IsDictionaryOpen();
+}
+
+void TDictionary::SetDictionaryConnected(bool on) {
+    session_->SetDictionaryConnected(on);
+}
+
+TConnection &TDictionary::GetConnection() {
+    return data_->Connection();
+}
+
+TDirection TDictionary::Direction() const {
+    return settings_->Search().Direction();
+}
+
+void TDictionary::SetDirection(TDirection direction) {
+    settings_->Search().SetDirection(direction);
+}
+
+QString TDictionary::ApplicationTitle() const {
+    return settings_->Window().ApplicationName();
+}
+
+QString TDictionary::OriginalDatabaseName() const {
+    return session_->OriginalDatabaseName();
+}
+
+TSmallSet TDictionary::SelectedDicts() const {
+    return settings_->SubjectFields().SelectedDicts();
+}
+
+void TDictionary::SetSelectedDicts(TSmallSet fields) {
+    settings_->SubjectFields().SetSelectedSubjectFields(fields);
+}
+
+void TDictionary::StartSearch(const QString &text) {
+    lookup_->StartSearch(text);
+}
+
+void TDictionary::StopSearch() {
+    lookup_->StopSearch();
+}
+
+bool TDictionary::IsSearching() const {
+    return lookup_->IsSearching();
 }
 
 QStringList TDictionary::PropertiesReport() {
-    return PropertiesReportLines({session_.DataSource(), session_.VersionText(), session_.Date(),
-                                  languages_.Lang1Id(), languages_.Lang2Id(),
-                                  CountPairsPerField(data_.Connection())});
+    return PropertiesReportLines({session_->DataSource(), session_->VersionText(), session_->Date(),
+                                  languages_->Lang1Id(), languages_->Lang2Id(),
+                                  CountPairsPerField(data_->Connection())});
 }
 
 bool TDictionary::CompactDatabase() {
@@ -54,7 +136,7 @@ bool TDictionary::CompactDatabase() {
     ui_.ProcessEvents();
     ui_.SetBusy(true);
     SetDictionaryConnected(false);
-    const bool compacted = CompactDictionaryFile(session_.DataSource(), ui_);
+    const bool compacted = CompactDictionaryFile(session_->DataSource(), ui_);
     ui_.SetStatusText(QString());
     ui_.SetBusy(false);
     OpenDictionary(false);
@@ -70,7 +152,7 @@ bool TDictionary::BuildKeywords1() {
     }
     ui_.SetBusy(true);
     try {
-        keywordIndex_.RebuildAll();
+        keywordIndex_->RebuildAll();
     } catch (const TDatabaseError &error) {
         ui_.SetBusy(false);
         ui_.ShowMessage(
@@ -89,6 +171,6 @@ void TDictionary::DeleteFocusedTranslation(TResultTreeModel &tree, const QModelI
     if (record == nullptr || record->translationId == -1) return;
     // A refused delete changes nothing in the file; the node goes all the same, as the user
     // asked for it to go.
-    recordStore_.DeleteTranslation(record->translationId);
+    recordStore_->DeleteTranslation(record->translationId);
     tree.RemoveNode(focused);
 }

@@ -1,18 +1,24 @@
 #pragma once
 #include <QObject>
+#include <QString>
 #include <QStringList>
 #include <memory>
 
 #include "common/UUtility.h"
-#include "engine/UData.h"
-#include "engine/UFileAttributes.h"
-#include "engine/UKeywordIndex.h"
-#include "engine/ULanguagePair.h"
-#include "engine/ULookup.h"
-#include "engine/URecordStore.h"
-#include "engine/USession.h"
-#include "engine/USettings.h"
-#include "engine/UUserInterface.h"
+#include "engine/UCaptionSource.h"
+
+class QModelIndex;
+class TConnection;
+class TDatabaseSession;
+class TFData;
+class TFileAttributes;
+class TKeywordIndex;
+class TLanguagePair;
+class TLookup;
+class TRecordStore;
+class TResultTreeModel;
+class TSettings;
+class TUserInterface;
 
 // The engine's front door: owns the data module, the settings in force, the language pair and
 // the session of the open dictionary, and forwards the operations callers use most. Components
@@ -21,45 +27,42 @@ class TDictionary : public QObject, public TCaptionSource {
     Q_OBJECT
 public:
     // programFolder: read-only resources; empty means the folder of the running program.
-    explicit TDictionary(TUserInterface &ui, QString programFolder = QString(),
-                         std::unique_ptr<TFileAttributes> fileAttributes = nullptr,
-                         QObject *parent = nullptr);
+    explicit TDictionary(TUserInterface &ui, const QString &programFolder = QString());
+    // With the file attributes of a test instead of the system's.
+    TDictionary(TUserInterface &ui, const QString &programFolder,
+                std::unique_ptr<TFileAttributes> fileAttributes);
     ~TDictionary() override;
 
-    TFData &Data() { return data_; }
-    TLanguagePair &Languages() { return languages_; }
-    TDatabaseSession &Session() { return session_; }
+    TFData &Data() { return *data_; }
+    TLanguagePair &Languages() { return *languages_; }
+    TDatabaseSession &Session() { return *session_; }
     TUserInterface &UserInterface() { return ui_; }
-    TSettings &Settings() { return settings_; }
-    const TSettings &Settings() const { return settings_; }
+    TSettings &Settings() { return *settings_; }
+    const TSettings &Settings() const { return *settings_; }
 
-    void OpenDictionary(bool askUser) { session_.OpenDictionary(askUser); }
-    void ConnectDictionary() { session_.ConnectDictionary(); }
-    void CloseDictionary() { session_.CloseDictionary(); }
-    void SetDataSource(const QString &path) { session_.SetDataSource(path); }
-    bool IsDictionaryOpen() const { return session_.IsDictionaryOpen(); }
-    void SetDictionaryConnected(bool on) { session_.SetDictionaryConnected(on); }
-    TConnection &GetConnection() { return data_.Connection(); }
-    void ApplyWindowTitle(bool changeTitle) { languages_.ApplyWindowTitle(changeTitle); }
+    void OpenDictionary(bool askUser);
+    void ConnectDictionary();
+    void CloseDictionary();
+    void SetDataSource(const QString &path);
+    bool IsDictionaryOpen() const;
+    void SetDictionaryConnected(bool on);
+    TConnection &GetConnection();
 
-    TDirection Direction() const override { return settings_.Search().Direction(); }
+    TDirection Direction() const override;
     // Stops a running search, empties the result trees and updates the window title.
-    void SetDirection(TDirection direction) { settings_.Search().SetDirection(direction); }
-    QString ApplicationTitle() const override { return settings_.Window().ApplicationName(); }
-    QString OriginalDatabaseName() const override { return session_.OriginalDatabaseName(); }
-    void SetApplicationTitle(const QString &title) { settings_.Window().SetApplicationName(title); }
+    void SetDirection(TDirection direction);
+    QString ApplicationTitle() const override;
+    QString OriginalDatabaseName() const override;
 
     // The subject fields lookups are narrowed to; empty means all of them.
-    TSmallSet SelectedDicts() const { return settings_.SubjectFields().SelectedDicts(); }
+    TSmallSet SelectedDicts() const;
     // Keeps only the fields that are available.
-    void SetSelectedDicts(TSmallSet fields) {
-        settings_.SubjectFields().SetSelectedSubjectFields(fields);
-    }
+    void SetSelectedDicts(TSmallSet fields);
 
-    TLookup &Lookup() { return lookup_; }
-    void StartSearch(const QString &text) { lookup_.StartSearch(text); }
-    void StopSearch() { lookup_.StopSearch(); }
-    bool IsSearching() const { return lookup_.IsSearching(); }
+    TLookup &Lookup() { return *lookup_; }
+    void StartSearch(const QString &text);
+    void StopSearch();
+    bool IsSearching() const;
 
     // The dictionary properties report of the open file.
     QStringList PropertiesReport();
@@ -67,8 +70,8 @@ public:
     bool CompactDatabase();
 
     // The write path of the open file, on the main connection.
-    TRecordStore &RecordStore() { return recordStore_; }
-    TKeywordIndex &KeywordIndex() { return keywordIndex_; }
+    TRecordStore &RecordStore() { return *recordStore_; }
+    TKeywordIndex &KeywordIndex() { return *keywordIndex_; }
     // Deletes the pair behind the focused node of a result tree and removes the node with its
     // children, without searching again; nothing happens on a node that shows a found term.
     void DeleteFocusedTranslation(TResultTreeModel &tree, const QModelIndex &focused);
@@ -77,12 +80,14 @@ public:
 
 private:
     TUserInterface &ui_;
+    // Held by pointer so that this header names them without pulling in theirs; created in
+    // this order and destroyed in the reverse.
     std::unique_ptr<TFileAttributes> fileAttributes_;
-    TFData data_;
-    TSettings settings_;
-    TLanguagePair languages_;
-    TDatabaseSession session_;
-    TRecordStore recordStore_{data_.Connection(), &ui_};
-    TKeywordIndex keywordIndex_{recordStore_, [this] { return languages_.Lang1Id(); }, &ui_};
-    TLookup lookup_;
+    std::unique_ptr<TFData> data_;
+    std::unique_ptr<TSettings> settings_;
+    std::unique_ptr<TLanguagePair> languages_;
+    std::unique_ptr<TDatabaseSession> session_;
+    std::unique_ptr<TRecordStore> recordStore_;
+    std::unique_ptr<TKeywordIndex> keywordIndex_;
+    std::unique_ptr<TLookup> lookup_;
 };

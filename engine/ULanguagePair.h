@@ -2,16 +2,7 @@
 #include <QObject>
 #include <QString>
 
-#include "engine/USearchParams.h"
-
-// What the window caption is made of besides the language pair.
-class TCaptionSource {
-public:
-    virtual ~TCaptionSource() = default;
-    virtual TDirection Direction() const = 0;
-    virtual QString ApplicationTitle() const = 0;
-    virtual QString OriginalDatabaseName() const = 0;
-};
+#include "engine/UCaptionSource.h"
 
 // The language pair in force: its number, the two language identifiers, the two direction
 // titles and whether the window caption follows the direction. Announces the pictures and

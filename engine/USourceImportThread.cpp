@@ -5,6 +5,8 @@
 
 #include "engine/UCompaction.h"
 #include "engine/UDictionary.h"
+#include "engine/USession.h"
+#include "engine/UUserInterface.h"
 
 namespace {
 

@@ -1,4 +1,7 @@
 #include "settings/UCatalogue.h"
+#include "engine/ULanguagePair.h"
+#include "engine/USession.h"
+#include "engine/USettings.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QSettings>
 
+#include "engine/USettings.h"
+#include "engine/UUserInterface.h"
 #include "settings/UCatalogue.h"
 #include "settings/UProfileName.h"
 #include "settings/UPropertyStore.h"

@@ -6,6 +6,10 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "engine/ULanguagePair.h"
+#include "engine/ULookup.h"
+#include "engine/USession.h"
+#include "engine/USettings.h"
 #include "services/UFileAssociation.h"
 #include "shell/UMainRibbon.h"
 #include "widgets/UPictures.h"

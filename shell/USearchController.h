@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "engine/UDictionary.h"
+#include "engine/USettings.h"
 #include "shell/UMainCommands.h"
 #include "shell/UResultPanels.h"
 

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QWindowStateChangeEvent>
 
+#include "engine/ULanguagePair.h"
+#include "engine/ULookup.h"
+#include "engine/USettings.h"
 #include "widgets/UPictures.h"
 
 TWindowBehaviour::TWindowBehaviour(QMainWindow &window, TDictionary &engine,

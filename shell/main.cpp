@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "engine/USession.h"
 #include "shell/UFormDict.h"
 
 namespace {

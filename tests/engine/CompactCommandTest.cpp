@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "engine/UCompaction.h"
+#include "engine/UData.h"
 #include "engine/UDictionary.h"
 #include "tests/support/TRecordingUserInterface.h"
 #include "tests/support/TTestDictionary.h"

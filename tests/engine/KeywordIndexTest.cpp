@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/UDatabase.h"
 #include "engine/UDictionary.h"
 #include "engine/UKeywordText.h"
+#include "engine/UUserInterface.h"
 #include "tests/support/TStoreFixture.h"
 
 using testing::ElementsAre;

@@ -4,7 +4,13 @@
 #include <QSignalSpy>
 #include <functional>
 
+#include "engine/UData.h"
+#include "engine/UDatabase.h"
 #include "engine/UDictionary.h"
+#include "engine/ULanguagePair.h"
+#include "engine/USession.h"
+#include "engine/USettings.h"
+#include "engine/UUserInterface.h"
 #include "tests/support/TRecordingUserInterface.h"
 #include "tests/support/TTestDictionary.h"
 

@@ -5,6 +5,8 @@
 #include <QThread>
 
 #include "engine/UCompaction.h"
+#include "engine/UData.h"
+#include "engine/UDatabase.h"
 #include "engine/UDictionary.h"
 #include "engine/USourceImportThread.h"
 #include "tests/support/TRecordingUserInterface.h"

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 
 #include "engine/UDictionary.h"
+#include "engine/USettings.h"
 #include "tests/support/TRecordingUserInterface.h"
 #include "tests/support/TTestDictionary.h"
 

@@ -3,6 +3,9 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 
+#include "engine/ULanguagePair.h"
+#include "engine/USession.h"
+#include "engine/USettings.h"
 #include "settings/UProfileName.h"
 #include "tests/settings/TProfileFixture.h"
 #include "tests/support/TTestDictionary.h"

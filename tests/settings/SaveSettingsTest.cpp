@@ -1,6 +1,9 @@
 #include <QFile>
 #include <QSettings>
 
+#include "engine/USession.h"
+#include "engine/USettings.h"
+#include "engine/UUserInterface.h"
 #include "tests/settings/TProfileFixture.h"
 #include "tests/support/TTestDictionary.h"
 

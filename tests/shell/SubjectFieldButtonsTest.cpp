@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "engine/UDictionary.h"
+#include "engine/USettings.h"
 #include "shell/USubjectFieldButtons.h"
 #include "tests/support/TRecordingUserInterface.h"
 #include "tests/support/TTestDictionary.h"

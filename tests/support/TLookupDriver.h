@@ -2,6 +2,7 @@
 #include <QStringList>
 
 #include "engine/UDictionary.h"
+#include "engine/ULookup.h"
 #include "tests/support/TRecordingUserInterface.h"
 #include "tests/support/TTestDictionary.h"
 

@@ -1,3 +1,5 @@
+#include "engine/UKeywordIndex.h"
+#include "engine/URecordStore.h"
 #include "tools/cli/CliCommands.h"
 #include "tools/cli/CliCommon.h"
 #include "tools/cli/CliWriteOptions.h"

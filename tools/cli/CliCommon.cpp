@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/UDatabaseError.h"
+#include "engine/UFileAttributes.h"
 #include "engine/UFileError.h"
 
 void PrintOut(const QString &line) {

@@ -1,3 +1,4 @@
+#include "engine/URecordStore.h"
 #include "tools/cli/CliCommands.h"
 #include "tools/cli/CliCommon.h"
 #include "tools/cli/CliWriteOptions.h"

@@ -2,6 +2,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "engine/ULookup.h"
+#include "engine/USettings.h"
 #include "tools/cli/CliCommands.h"
 #include "tools/cli/CliCommon.h"
 

@@ -1,6 +1,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/USettings.h"
 #include "settings/UCatalogue.h"
 #include "settings/UProfile.h"
 #include "tools/cli/CliCommands.h"
