@@ -46,7 +46,7 @@ public:
     }
     void SetEffectiveText(const QString &text) override { lookup_.PublishEffectiveText(text); }
     void SetBusy(bool busy) override {
-        worker_.Post([lookup = &lookup_, busy] { lookup->ui_.SetBusy(busy); });
+        worker_.Post([lookup = &lookup_, busy] { lookup->busy_.Set(busy); });
     }
     void ReportError(const QString &message) override {
         worker_.Post([lookup = &lookup_, message] { emit lookup->diagnosticLine(message); });
@@ -202,7 +202,7 @@ void TLookup::BothThreadStart() {
 void TLookup::BothThreadTerminate() {
     emit searchingChanged(false);
     ui_.SetStatusText(QString());
-    ui_.SetBusy(false);
+    busy_.Set(false);
 }
 
 void TLookup::TermThreadStart() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/UBusyHold.h"
 #include "engine/UData.h"
 #include "engine/UGrammarInfo.h"
 #include "engine/ULanguagePair.h"
@@ -108,6 +109,8 @@ private:
     const TLanguagePair &languages_;
     TLookupSettings &settings_;
     TUserInterface &ui_;
+    // The term worker's share of the busy pointer, which the end of a search gives back.
+    TBusyHold busy_{ui_, false};
 
     QString searchText_;
     int searchKind_ = SearchKindBeginning;

@@ -44,6 +44,25 @@ TEST_F(CompactCommandTest, CompactsAndOpensTheDictionaryAgain) {
     EXPECT_FALSE(ui_.busyNow);
 }
 
+TEST_F(CompactCommandTest, ALookupStoppedInsideLeavesTheWaitPointer) {
+    // Closing the dictionary for the compaction stops the lookup; the compaction's wait pointer
+    // must outlast the lookup's end.
+    bool busyOnceTheLookupStopped = false;
+    const QObject watch;
+    QObject::connect(&engine_.Session(), &TDatabaseSession::aboutToClose, &watch,
+                     [this, &busyOnceTheLookupStopped] { busyOnceTheLookupStopped = ui_.busyNow; });
+    // A pattern lookup holds the pointer itself while its first read runs.
+    engine_.Settings().Search().SetSearchKind(SearchKindAny);
+    engine_.StartSearch(QStringLiteral("*o*"));
+    ASSERT_TRUE(engine_.IsSearching());
+
+    EXPECT_TRUE(engine_.CompactDatabase());
+
+    EXPECT_TRUE(busyOnceTheLookupStopped);
+    EXPECT_FALSE(engine_.IsSearching());
+    EXPECT_FALSE(ui_.busyNow);
+}
+
 TEST_F(CompactCommandTest, FailureSaysChybaAndReopensTheUntouchedFile) {
     // A folder where the copy should go: it can be neither removed nor written.
     ASSERT_TRUE(QDir().mkpath(CompactionTemporaryPath(dict_.Path()) + QStringLiteral("/x")));
