@@ -1,8 +1,8 @@
-#include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
 
 #include "shell/UFormDict.h"
+#include "widgets/UGuardedApplication.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ QString ProgramArgument(const QStringList &arguments) {
 }  // namespace
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
+    TGuardedApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tolvan 2009"));
 
     TFormOptions options;
