@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include "settings/UCatalogue.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/TCliRun.h"
 
 using testing::HasSubstr;
 
@@ -22,16 +22,11 @@ struct TSettingsRun {
 class CliSettingsTest : public testing::Test {
 protected:
     TSettingsRun Settings(const QStringList &args) {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome_);
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(TOLVAN_CLI), QStringList{QStringLiteral("settings")} + args);
-        process.waitForFinished(60000);
-        QString out = QString::fromUtf8(process.readAllStandardOutput());
-        if (out.endsWith(QLatin1Char('\n'))) out.chop(1);
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                out.split(QLatin1Char('\n')), QString::fromUtf8(process.readAllStandardError())};
+        TRun run = RunCli(QStringList{QStringLiteral("settings")} + args, environment);
+        if (run.out.endsWith(QLatin1Char('\n'))) run.out.chop(1);
+        return {run.exitCode, run.out.split(QLatin1Char('\n')), run.err};
     }
     QString ProfilesFile() const { return configHome_ + QStringLiteral("/Tolvan/Tolvan8.conf"); }
     QString StoredText(const QString &profile, const char *key) const {

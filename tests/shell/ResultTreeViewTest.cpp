@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
 #include <optional>
@@ -185,7 +186,11 @@ TEST_F(ResultTreeViewTest, TypingStartsAfreshAfterAPause) {
     const int interval = QApplication::keyboardInputInterval();
     QApplication::setKeyboardInputInterval(1);
     View().keyboardSearch(U("o"));
-    QTest::qWait(20);
+    // A pause is longer than the keyboard input interval, set to a millisecond above.
+    QElapsedTimer pause;
+    pause.start();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&pause] { return pause.elapsed() > QApplication::keyboardInputInterval(); }));
     View().keyboardSearch(U("d"));
     QApplication::setKeyboardInputInterval(interval);
     EXPECT_EQ(View().FocusedNode().data().toString(), U("dog"));
