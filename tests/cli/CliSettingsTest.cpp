@@ -4,13 +4,72 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
-#include "settings/UCatalogue.h"
+#include "settings/UProfileStore.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TCliRun.h"
 
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 namespace {
+
+// The profile's name and the program's argument, then every setting in the order the profile
+// load reads them.
+const QStringList LoadOrder = {
+    "ProfileName",
+    "CommandLineFile",
+    "ApplicationName",
+    "OriginalDatabaseName",
+    "NewName",
+    "DatabaseFileReadOnly",
+    "DataSource",
+    "LangCombination",
+    "Lang1ID",
+    "Lang2ID",
+    "ChangeTitle",
+    "Lang1Title",
+    "Lang2Title",
+    "CommunicationLang",
+    "AlwaysOnTop",
+    "MinimizeOnDeactivate",
+    "CheckForUpdates",
+    "ShowPhrases",
+    "ShowToolbars",
+    "BlockBySearch",
+    "ExpandLevel",
+    "IncrementalSearch",
+    "AfterSearchSelect",
+    "IncrementalSearchDelay",
+    "AfterSearchSelectDelay",
+    "MaxFromClipboard",
+    "AutoFromClipboard",
+    "AutoIntoClipboard",
+    "HistoryMax",
+    "HistoryShown",
+    "ShowHistory",
+    "ShowArticles",
+    "UpdateTree",
+    "Direction",
+    "SearchKind",
+    "WordRoot",
+    "Sort",
+    "Term1Total",
+    "Term2Total",
+    "Lang1KB",
+    "Lang2KB",
+    "AutoChangeKB",
+    "AutoSaveAsError",
+    "AvailableDicts",
+    "SelectedDicts",
+    "CharacterName",
+    "Lang1Say",
+    "Lang2Say",
+    "SoundEffects",
+    "ShowGesture",
+    "ShowBalloon",
+    "PlayGreetings",
+    "FollowText",
+};
 
 struct TSettingsRun {
     int exitCode;
@@ -43,13 +102,11 @@ TEST_F(CliSettingsTest, FreshProfilePrintsItsNameAndEverySettingInLoadOrder) {
     const TSettingsRun run = Settings({});
 
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    QStringList expected = {QStringLiteral("ProfileName=MyProfile"),
-                            QStringLiteral("CommandLineFile=")};
-    for (const TCatalogueEntry &entry : SettingsCatalogue()) expected << entry.key;
-    ASSERT_EQ(run.lines.size(), expected.size());
-    for (int i = 0; i < expected.size(); ++i) {
-        EXPECT_TRUE(run.lines[i].startsWith(expected[i] + (i < 2 ? "" : "="))) << i;
-    }
+    QStringList keys;
+    for (const QString &line : run.lines) keys << line.section(QLatin1Char('='), 0, 0);
+    EXPECT_THAT(keys, ElementsAreArray(LoadOrder));
+    EXPECT_EQ(run.lines[0], QStringLiteral("ProfileName=MyProfile"));
+    EXPECT_EQ(run.lines[1], QStringLiteral("CommandLineFile="));
     EXPECT_TRUE(run.lines.contains(QStringLiteral("IncrementalSearchDelay=800")));
     EXPECT_TRUE(run.lines.contains(
         QStringLiteral("AvailableDicts=0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16")));
