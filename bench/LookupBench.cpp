@@ -23,9 +23,11 @@ public:
     void ShowMessage(const QString &, const QString &, TMessageIcon) override {}
     bool AskYesNo(const QString &, const QString &) override { return false; }
     void SetStatusText(const QString &) override {}
-    void SetBusy(bool) override {}
     void ProcessEvents() override {}
     QString PickDictionaryFile(const QString &, const QString &) override { return {}; }
+
+private:
+    void ShowBusy(bool) override {}
 };
 
 // The engine with the dictionary open, as the program opens it.

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include "engine/UBusyHold.h"
 #include "engine/UCompaction.h"
 #include "engine/UData.h"
 #include "engine/UFileAttributes.h"
@@ -134,11 +135,11 @@ bool TDictionary::CompactDatabase() {
     ui_.ProcessEvents();
     ui_.SetStatusText(QStringLiteral("Komprimuje se..."));
     ui_.ProcessEvents();
-    ui_.SetBusy(true);
+    TBusyHold busy(ui_);
     SetDictionaryConnected(false);
     const bool compacted = CompactDictionaryFile(session_->DataSource(), ui_);
     ui_.SetStatusText(QString());
-    ui_.SetBusy(false);
+    busy.Set(false);
     OpenDictionary(false);
     return compacted;
 }
@@ -150,18 +151,18 @@ bool TDictionary::BuildKeywords1() {
                       caption)) {
         return false;
     }
-    ui_.SetBusy(true);
+    TBusyHold busy(ui_);
     try {
         keywordIndex_->RebuildAll();
     } catch (const TDatabaseError &error) {
-        ui_.SetBusy(false);
+        busy.Set(false);
         ui_.ShowMessage(
             QStringLiteral("Interní propojení frází se nepodařilo aktualizovat!\n\n\r (") +
                 error.Message() + QLatin1Char(')'),
             caption, TMessageIcon::Error);
         return false;
     }
-    ui_.SetBusy(false);
+    busy.Set(false);
     ui_.ShowMessage(QStringLiteral("Hotovo!"), ApplicationTitle(), TMessageIcon::Information);
     return true;
 }

@@ -20,7 +20,7 @@ public:
     }
     void SetEffectiveText(const QString &text) override { lookup_.PublishEffectiveText(text); }
     void SetBusy(bool busy) override {
-        worker_.Post([lookup = &lookup_, busy] { lookup->ui_.SetBusy(busy); });
+        worker_.Post([lookup = &lookup_, busy] { lookup->busy_.Set(busy); });
     }
     void ReportError(const QString &message) override {
         worker_.Post([lookup = &lookup_, message] { emit lookup->diagnosticLine(message); });
@@ -217,7 +217,7 @@ void TLookup::BothThreadTerminate() {
 void TLookup::SearchEnded() {
     emit searchingChanged(false);
     ui_.SetStatusText(QString());
-    ui_.SetBusy(false);
+    busy_.Set(false);
 }
 
 void TLookup::PhraseThreadTerminate() {

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/UBusyHold.h"
 #include "engine/UGrammarInfo.h"
 #include "engine/ULookupChannel.h"
 #include "engine/USearchWorkerGroup.h"
@@ -100,6 +101,8 @@ private:
     const TLanguagePair &languages_;
     const TSettings &settings_;
     TUserInterface &ui_;
+    // The term worker's share of the busy pointer, which the end of a search gives back.
+    TBusyHold busy_{ui_, false};
 
     TSearchWorkerGroup bothThread_;
     TLookupChannel termChannel_;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+#include "engine/UBusyHold.h"
 #include "engine/ULanguages.h"
 #include "engine/USchema.h"
 
@@ -170,7 +171,7 @@ void TDatabaseSession::OpenDictionary(bool askUser) {
 
     if (QFileInfo(dataSource_).isFile()) {
         ui_.ProcessEvents();
-        ui_.SetBusy(true);
+        const TBusyHold busy(ui_);
         ui_.SetStatusText(QStringLiteral("Otevírání databáze ") + dataSource_);
         ConnectDictionary();
         ui_.ProcessEvents();
@@ -182,7 +183,6 @@ void TDatabaseSession::OpenDictionary(bool askUser) {
             originalDatabaseName_ = rememberedName;
             SetDataSource(rememberedPath);
         }
-        ui_.SetBusy(false);
     } else {
         ui_.SetStatusText(QStringLiteral("Soubor databáze neexistuje!"));
     }

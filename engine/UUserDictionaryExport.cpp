@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "engine/UBusyHold.h"
 #include "engine/UFileError.h"
 #include "engine/UPairTexts.h"
 #include "engine/UUserDictionaryFile.h"
@@ -114,19 +115,16 @@ bool ExportUserDictionary(TConnection &connection, TUserInterface &ui, const QSt
                           TTextEncoding encoding, TExportSort sort) {
     const QString caption = QStringLiteral("Export");
     ui.ProcessEvents();
-    ui.SetBusy(true);
     try {
+        const TBusyHold busy(ui);
         WriteUserDictionaryFile(connection, path, encoding, sort);
     } catch (const TFileError &error) {
-        ui.SetBusy(false);
         ui.ShowMessage(error.Message(), caption, TMessageIcon::Error);
         return false;
     } catch (const TDatabaseError &error) {
-        ui.SetBusy(false);
         ui.ShowMessage(error.Message(), caption, TMessageIcon::Error);
         return false;
     }
-    ui.SetBusy(false);
     ui.ShowMessage(QStringLiteral("Ukončen export uživatelského slovníku"), caption,
                    TMessageIcon::Information);
     return true;

@@ -34,6 +34,8 @@ public:
     const QString &Text() const { return text_; }
     // In screen coordinates: the tooltip hides once the pointer leaves it.
     QRect SensitiveRect() const { return sensitiveRect_; }
+    // Ticks while the tooltip is shown; each tick hides it if the pointer has left.
+    const QTimer &PointerCheckTimer() const { return timer_; }
 
 private:
     explicit TVTHintWindow(QObject *parent);

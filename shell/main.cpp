@@ -1,9 +1,9 @@
-#include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
 
 #include "engine/USession.h"
 #include "shell/UFormDict.h"
+#include "widgets/UGuardedApplication.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ QString ProgramArgument(const QStringList &arguments) {
 }  // namespace
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
+    TGuardedApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tolvan 2009"));
 
     TFormOptions options;

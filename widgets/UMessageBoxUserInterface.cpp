@@ -33,7 +33,7 @@ void TMessageBoxUserInterface::SetStatusText(const QString &text) {
     if (statusPanel_) statusPanel_->setText(text);
 }
 
-void TMessageBoxUserInterface::SetBusy(bool busy) {
+void TMessageBoxUserInterface::ShowBusy(bool busy) {
     if (busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     } else {

@@ -14,11 +14,12 @@ public:
     void ShowMessage(const QString &text, const QString &caption, TMessageIcon icon) override;
     bool AskYesNo(const QString &text, const QString &caption) override;
     void SetStatusText(const QString &text) override;
-    void SetBusy(bool busy) override;
     void ProcessEvents() override;
     QString PickDictionaryFile(const QString &currentFile, const QString &initialFolder) override;
 
 private:
+    void ShowBusy(bool busy) override;
+
     QPointer<QWidget> window_;
     QPointer<QLabel> statusPanel_;
 };

@@ -1,16 +1,75 @@
 #include <gmock/gmock.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
-#include "settings/UCatalogue.h"
+#include "settings/UProfileStore.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/TCliRun.h"
 
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 namespace {
+
+// The profile's name and the program's argument, then every setting in the order the profile
+// load reads them.
+const QStringList LoadOrder = {
+    "ProfileName",
+    "CommandLineFile",
+    "ApplicationName",
+    "OriginalDatabaseName",
+    "NewName",
+    "DatabaseFileReadOnly",
+    "DataSource",
+    "LangCombination",
+    "Lang1ID",
+    "Lang2ID",
+    "ChangeTitle",
+    "Lang1Title",
+    "Lang2Title",
+    "CommunicationLang",
+    "AlwaysOnTop",
+    "MinimizeOnDeactivate",
+    "CheckForUpdates",
+    "ShowPhrases",
+    "ShowToolbars",
+    "BlockBySearch",
+    "ExpandLevel",
+    "IncrementalSearch",
+    "AfterSearchSelect",
+    "IncrementalSearchDelay",
+    "AfterSearchSelectDelay",
+    "MaxFromClipboard",
+    "AutoFromClipboard",
+    "AutoIntoClipboard",
+    "HistoryMax",
+    "HistoryShown",
+    "ShowHistory",
+    "ShowArticles",
+    "UpdateTree",
+    "Direction",
+    "SearchKind",
+    "WordRoot",
+    "Sort",
+    "Term1Total",
+    "Term2Total",
+    "Lang1KB",
+    "Lang2KB",
+    "AutoChangeKB",
+    "AutoSaveAsError",
+    "AvailableDicts",
+    "SelectedDicts",
+    "CharacterName",
+    "Lang1Say",
+    "Lang2Say",
+    "SoundEffects",
+    "ShowGesture",
+    "ShowBalloon",
+    "PlayGreetings",
+    "FollowText",
+};
 
 struct TSettingsRun {
     int exitCode;
@@ -22,16 +81,11 @@ struct TSettingsRun {
 class CliSettingsTest : public testing::Test {
 protected:
     TSettingsRun Settings(const QStringList &args) {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome_);
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(TOLVAN_CLI), QStringList{QStringLiteral("settings")} + args);
-        process.waitForFinished(60000);
-        QString out = QString::fromUtf8(process.readAllStandardOutput());
-        if (out.endsWith(QLatin1Char('\n'))) out.chop(1);
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                out.split(QLatin1Char('\n')), QString::fromUtf8(process.readAllStandardError())};
+        TRun run = RunCli(QStringList{QStringLiteral("settings")} + args, environment);
+        if (run.out.endsWith(QLatin1Char('\n'))) run.out.chop(1);
+        return {run.exitCode, run.out.split(QLatin1Char('\n')), run.err};
     }
     QString ProfilesFile() const { return configHome_ + QStringLiteral("/Tolvan/Tolvan8.conf"); }
     QString StoredText(const QString &profile, const char *key) const {
@@ -48,13 +102,11 @@ TEST_F(CliSettingsTest, FreshProfilePrintsItsNameAndEverySettingInLoadOrder) {
     const TSettingsRun run = Settings({});
 
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    QStringList expected = {QStringLiteral("ProfileName=MyProfile"),
-                            QStringLiteral("CommandLineFile=")};
-    for (const TCatalogueEntry &entry : SettingsCatalogue()) expected << entry.key;
-    ASSERT_EQ(run.lines.size(), expected.size());
-    for (int i = 0; i < expected.size(); ++i) {
-        EXPECT_TRUE(run.lines[i].startsWith(expected[i] + (i < 2 ? "" : "="))) << i;
-    }
+    QStringList keys;
+    for (const QString &line : run.lines) keys << line.section(QLatin1Char('='), 0, 0);
+    EXPECT_THAT(keys, ElementsAreArray(LoadOrder));
+    EXPECT_EQ(run.lines[0], QStringLiteral("ProfileName=MyProfile"));
+    EXPECT_EQ(run.lines[1], QStringLiteral("CommandLineFile="));
     EXPECT_TRUE(run.lines.contains(QStringLiteral("IncrementalSearchDelay=800")));
     EXPECT_TRUE(run.lines.contains(
         QStringLiteral("AvailableDicts=0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16")));

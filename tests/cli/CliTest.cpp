@@ -99,7 +99,7 @@ TEST_F(CliTest, CompactionKilledAtAnyMomentLeavesTheOriginalIntact) {
         ASSERT_TRUE(compaction.waitForStarted());
         QThread::msleep(delayMs);
         compaction.kill();
-        compaction.waitForFinished();
+        ASSERT_TRUE(compaction.waitForFinished());
 
         // Read-write, as the program opens it: a kill while the file was open leaves a
         // write-ahead log that only a writer recovers.

@@ -5,6 +5,8 @@
 #include "engine/UCompaction.h"
 #include "engine/UData.h"
 #include "engine/UDictionary.h"
+#include "engine/USession.h"
+#include "engine/USettings.h"
 #include "tests/support/TRecordingUserInterface.h"
 #include "tests/support/TTestDictionary.h"
 
@@ -42,6 +44,25 @@ TEST_F(CompactCommandTest, CompactsAndOpensTheDictionaryAgain) {
     EXPECT_EQ(Pairs(), 1);
     EXPECT_EQ(ui_.statuses.first(), QStringLiteral("Komprimuje se..."));
     EXPECT_EQ(ui_.statuses.last(), QStringLiteral("Úspěšně otevřeno ") + dict_.Path());
+    EXPECT_FALSE(ui_.busyNow);
+}
+
+TEST_F(CompactCommandTest, ALookupStoppedInsideLeavesTheWaitPointer) {
+    // Closing the dictionary for the compaction stops the lookup; the compaction's wait pointer
+    // must outlast the lookup's end.
+    bool busyOnceTheLookupStopped = false;
+    const QObject watch;
+    QObject::connect(&engine_.Session(), &TDatabaseSession::aboutToClose, &watch,
+                     [this, &busyOnceTheLookupStopped] { busyOnceTheLookupStopped = ui_.busyNow; });
+    // A pattern lookup holds the pointer itself while its first read runs.
+    engine_.Settings().Search().SetSearchKind(TSearchKind::Pattern);
+    engine_.StartSearch(QStringLiteral("*o*"));
+    ASSERT_TRUE(engine_.IsSearching());
+
+    EXPECT_TRUE(engine_.CompactDatabase());
+
+    EXPECT_TRUE(busyOnceTheLookupStopped);
+    EXPECT_FALSE(engine_.IsSearching());
     EXPECT_FALSE(ui_.busyNow);
 }
 

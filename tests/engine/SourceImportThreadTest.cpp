@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTest>
 #include <QThread>
 
 #include "engine/UCompaction.h"
@@ -39,7 +40,7 @@ protected:
         WriteTestSource(SourcePath(), rows);
         EXPECT_TRUE(import_.OpenSource(SourcePath()));
         EXPECT_TRUE(import_.Start(steps));
-        import_.WaitForEnd();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !import_.IsRunning(); }, 60000));
         return outcome_;
     }
     qint64 Count(const QString &sql) {

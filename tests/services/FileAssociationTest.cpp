@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 #include <QXmlStreamReader>
 
 #include "services/UFileAssociation.h"
@@ -82,11 +82,18 @@ protected:
         return log;
     }
 
-    // The tools run detached, so their record appears a little later.
+    // The tools run detached, so their record appears a little later; it is whole once its
+    // line has ended.
     static QString AwaitRecord(const QString &log) {
-        for (int i = 0; i < 500 && !QFile::exists(log); ++i) QThread::msleep(20);
-        QThread::msleep(50);
-        return QString::fromUtf8(Read(log));
+        QByteArray record;
+        const bool whole = QTest::qWaitFor(
+            [&] {
+                record = Read(log);
+                return record.endsWith('\n');
+            },
+            10000);
+        EXPECT_TRUE(whole) << log.toStdString();
+        return QString::fromUtf8(record);
     }
 
     QTemporaryDir root_;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
 #include <optional>
@@ -185,7 +186,11 @@ TEST_F(ResultTreeViewTest, TypingStartsAfreshAfterAPause) {
     const int interval = QApplication::keyboardInputInterval();
     QApplication::setKeyboardInputInterval(1);
     View().keyboardSearch(U("o"));
-    QTest::qWait(20);
+    // A pause is longer than the keyboard input interval, set to a millisecond above.
+    QElapsedTimer pause;
+    pause.start();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&pause] { return pause.elapsed() > QApplication::keyboardInputInterval(); }));
     View().keyboardSearch(U("d"));
     QApplication::setKeyboardInputInterval(interval);
     EXPECT_EQ(View().FocusedNode().data().toString(), U("dog"));
@@ -272,7 +277,8 @@ protected:
                                [](int) { return QPixmap(); }}};
 };
 
-TEST_F(ExpandAllTest, ExpandsOnlyLoadedNodesAndKeepsTheTopRow) {
+// Which nodes expand is the model's rule (ResultTreeModelTest); the view keeps its place.
+TEST_F(ExpandAllTest, ExpandingAllKeepsTheTopRow) {
     const QModelIndex middle = Terms().index(20, 0);
     view_.scrollTo(middle, QAbstractItemView::PositionAtTop);
     ASSERT_EQ(TopRow(), middle);
@@ -280,11 +286,7 @@ TEST_F(ExpandAllTest, ExpandsOnlyLoadedNodesAndKeepsTheTopRow) {
     view_.ExpandAllNodes();
     EXPECT_EQ(TopRow(), middle);
     for (int row = 0; row < Terms().rowCount(); ++row) {
-        const QModelIndex term = Terms().index(row, 0);
-        EXPECT_TRUE(view_.isExpanded(term));
-        const QModelIndex translation = Terms().index(0, 0, term);
-        EXPECT_FALSE(view_.isExpanded(translation));
-        EXPECT_EQ(Terms().rowCount(translation), 0);
+        EXPECT_TRUE(view_.isExpanded(Terms().index(row, 0))) << row;
     }
 }
 

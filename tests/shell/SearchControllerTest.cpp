@@ -35,7 +35,8 @@ TEST_F(SearchController, TypingStartsOneLookupAfterThePause) {
     EXPECT_TRUE(starts->isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([this] { return !starts->isEmpty(); }));
     WaitForSearch();
-    QTest::qWait(ShortestDelayMs);
+    // Nothing is left to start another.
+    EXPECT_FALSE(window->SearchController().IncrementalSearchTimer().isActive());
     EXPECT_THAT(StartedTexts(), testing::ElementsAre(QStringLiteral("house")));
     EXPECT_EQ(window->Engine().Lookup().TermTree().rowCount(), 2);
 }
@@ -43,7 +44,7 @@ TEST_F(SearchController, TypingStartsOneLookupAfterThePause) {
 TEST_F(SearchController, PatternKindStartsOnlyOnEnter) {
     Command("SetSearchKindAny").trigger();
     QTest::keyClicks(&box(), QStringLiteral("*use*"));
-    QTest::qWait(ShortestDelayMs * 2);
+    EXPECT_FALSE(window->SearchController().IncrementalSearchTimer().isActive());
     EXPECT_TRUE(starts->isEmpty());
     PressEnter();
     EXPECT_THAT(StartedTexts(), testing::ElementsAre(QStringLiteral("*use*")));

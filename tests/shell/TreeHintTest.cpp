@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QCursor>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "engine/UTreeRefresh.h"
@@ -90,8 +91,9 @@ TEST_F(TreeHintTest, AnEntryThatFitsShowsNone) {
 TEST_F(TreeHintTest, StaysWhileThePointerIsOnTheTextAndHidesOnceItLeaves) {
     PointAt(longEntry_);
     ASSERT_TRUE(Hint().IsShown());
+    QSignalSpy pointerChecks(&Hint().PointerCheckTimer(), &QTimer::timeout);
     QTest::keyClick(&view_, Qt::Key_Down);
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&pointerChecks] { return pointerChecks.size() >= 2; }));
     EXPECT_TRUE(Hint().IsShown());
 
     PointOutside();

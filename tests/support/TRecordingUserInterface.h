@@ -18,7 +18,6 @@ public:
     void ShowMessage(const QString &text, const QString &caption, TMessageIcon icon) override;
     bool AskYesNo(const QString &text, const QString &caption) override;
     void SetStatusText(const QString &text) override { statuses.append(text); }
-    void SetBusy(bool busy) override { busyNow = busy; }
     void ProcessEvents() override {}
     QString PickDictionaryFile(const QString &currentFile, const QString &initialFolder) override;
 
@@ -32,4 +31,7 @@ public:
     QString pickedFile;
     QString lastDialogFile;
     QString lastDialogFolder;
+
+private:
+    void ShowBusy(bool busy) override { busyNow = busy; }
 };

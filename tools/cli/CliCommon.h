@@ -25,13 +25,14 @@ public:
     void ShowMessage(const QString &text, const QString &caption, TMessageIcon icon) override;
     bool AskYesNo(const QString &text, const QString &caption) override;
     void SetStatusText(const QString &text) override { lastStatus_ = text; }
-    void SetBusy(bool) override {}
     void ProcessEvents() override;
     QString PickDictionaryFile(const QString &, const QString &) override { return {}; }
 
     const QString &LastStatus() const { return lastStatus_; }
 
 private:
+    void ShowBusy(bool) override {}
+
     QString lastStatus_;
 };
 
