@@ -6,18 +6,13 @@
 
 #include "engine/UDictionary.h"
 #include "tests/support/TRecordingUserInterface.h"
+#include "tests/support/TStuckReadOnly.h"
 #include "tests/support/TTestDictionary.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
-
-// Stands for a read-only medium: the mark cannot be cleared.
-class TStuckReadOnly : public TFileAttributes {
-public:
-    bool ClearReadOnly(const QString &) override { return true; }
-};
 
 const QString Break = QStringLiteral("\n\r");
 

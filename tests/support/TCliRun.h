@@ -11,11 +11,16 @@ struct TRun {
     QString err;
 };
 
-inline TRun RunCli(const QStringList &args) {
+// Runs any program, tolvan-cli behind a wrapper for instance.
+inline TRun RunProgram(const QString &program, const QStringList &args) {
     QProcess process;
-    process.start(QStringLiteral(TOLVAN_CLI), args);
+    process.start(program, args);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+inline TRun RunCli(const QStringList &args) {
+    return RunProgram(QStringLiteral(TOLVAN_CLI), args);
 }
