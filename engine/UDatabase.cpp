@@ -158,7 +158,7 @@ TConnection::~TConnection() {
     Close();
 }
 
-void TConnection::OpenWithFlags(const QString &name, int flags) {
+void TConnection::OpenWithFlags(const QString &name, int flags, int busyTimeoutMs) {
     Close();
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(name.toUtf8().constData(), &db, flags, nullptr);
@@ -173,7 +173,7 @@ void TConnection::OpenWithFlags(const QString &name, int flags) {
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-        sqlite3_busy_timeout(db_, 30000);
+        sqlite3_busy_timeout(db_, busyTimeoutMs);
         TextRules::Register(db_);
         // SQLite reads the file lazily; reading the schema now makes a file that is not a
         // database fail here, at open, as callers expect.
@@ -184,12 +184,14 @@ void TConnection::OpenWithFlags(const QString &name, int flags) {
     }
 }
 
-void TConnection::Open(const QString &uri) {
-    OpenWithFlags(uri, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX);
+void TConnection::Open(const QString &uri, int busyTimeoutMs) {
+    OpenWithFlags(uri, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                  busyTimeoutMs);
 }
 
 void TConnection::Create(const QString &path) {
-    OpenWithFlags(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
+    OpenWithFlags(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                  DefaultBusyTimeoutMs);
 }
 
 void TConnection::Close() {

@@ -81,9 +81,12 @@ public:
     TConnection(const TConnection &) = delete;
     TConnection &operator=(const TConnection &) = delete;
 
+    static constexpr int DefaultBusyTimeoutMs = 30000;
+
     // Opens an existing database by its SQLite URI ("file:...?mode=rw"); throws when the file
-    // cannot be opened or is not a database.
-    void Open(const QString &uri);
+    // cannot be opened or is not a database. Its statements, the first read here included,
+    // wait up to busyTimeoutMs for a lock that another connection holds; 0 fails at once.
+    void Open(const QString &uri, int busyTimeoutMs = DefaultBusyTimeoutMs);
     // Creates a new database file; throws when it cannot.
     void Create(const QString &path);
     void Close();
@@ -108,7 +111,7 @@ public:
     sqlite3 *Handle() const { return db_; }
 
 private:
-    void OpenWithFlags(const QString &name, int flags);
+    void OpenWithFlags(const QString &name, int flags, int busyTimeoutMs);
     sqlite3 *db_ = nullptr;
     quint64 generation_ = 0;
     std::unordered_map<QString, std::unique_ptr<TStatement>> statements_;

@@ -131,13 +131,19 @@ QStringList TDictionary::PropertiesReport() {
                                   CountPairsPerField(data_->Connection())});
 }
 
-bool TDictionary::CompactDatabase() {
+bool TDictionary::CompactDatabase(QString *reason) {
+    // The file itself may be writable to this process (root), but what the session opened
+    // read-only is never changed.
+    if (session_->DatabaseFileReadOnly()) {
+        return ReportCompactionFailure(ui_, QStringLiteral("Slovník je otevřen jen pro čtení."),
+                                       reason);
+    }
     ui_.ProcessEvents();
     ui_.SetStatusText(QStringLiteral("Komprimuje se..."));
     ui_.ProcessEvents();
     TBusyHold busy(ui_);
     SetDictionaryConnected(false);
-    const bool compacted = CompactDictionaryFile(session_->DataSource(), ui_);
+    const bool compacted = CompactDictionaryFile(session_->DataSource(), ui_, reason);
     ui_.SetStatusText(QString());
     busy.Set(false);
     OpenDictionary(false);

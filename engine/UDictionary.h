@@ -66,8 +66,9 @@ public:
 
     // The dictionary properties report of the open file.
     QStringList PropertiesReport();
-    // Closes the dictionary, compacts its file and opens it again; false when it failed.
-    bool CompactDatabase();
+    // Closes the dictionary, compacts its file and opens it again; false when it failed, with
+    // the reason in *reason when asked for. A dictionary opened read-only is left as it is.
+    bool CompactDatabase(QString *reason = nullptr);
 
     // The write path of the open file, on the main connection.
     TRecordStore &RecordStore() { return *recordStore_; }

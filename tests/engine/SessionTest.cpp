@@ -12,18 +12,13 @@
 #include "engine/USettings.h"
 #include "engine/UUserInterface.h"
 #include "tests/support/TRecordingUserInterface.h"
+#include "tests/support/TStuckReadOnly.h"
 #include "tests/support/TTestDictionary.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
-
-// Stands for a read-only medium: the mark cannot be cleared.
-class TStuckReadOnly : public TFileAttributes {
-public:
-    bool ClearReadOnly(const QString &) override { return true; }
-};
 
 const QString Break = QStringLiteral("\n\r");
 

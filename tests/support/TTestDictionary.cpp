@@ -1,5 +1,7 @@
 #include "tests/support/TTestDictionary.h"
 
+#include <QFile>
+
 #include "engine/UTermTrigrams.h"
 
 TTestDictionary::TTestDictionary(const TNewDictionary &properties, const QString &fileName)
@@ -25,6 +27,11 @@ TConnection &TTestDictionary::Connection() {
 
 void TTestDictionary::Execute(const QString &sql) {
     Connection().Execute(sql);
+}
+
+QByteArray TTestDictionary::BytesOf(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 qint64 TTestDictionary::AddTerm(int side, const QString &text) {

@@ -33,6 +33,8 @@ public:
     void CloseConnection() { connection_.Close(); }
     // Runs SQL on the file (for breaking it on purpose).
     void Execute(const QString &sql);
+    // The bytes of a file, empty when there is none: what a refused change must leave as it was.
+    static QByteArray BytesOf(const QString &path);
 
     qint64 AddTerm(int side, const QString &text);
     // Adds an ordinary pair (reference 0) with new terms; returns the pair's ID.

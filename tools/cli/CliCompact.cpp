@@ -8,6 +8,9 @@ int RunCompact(const QStringList &args) {
     const QStringList positional = ParseArguments(parser, args, QStringLiteral("FILE"), 1, 1);
 
     return WithDictionary(positional[0], [](TDictionary &dictionary) {
-        return static_cast<int>(dictionary.CompactDatabase() ? ExitSuccess : ExitFailure);
+        QString reason;
+        if (dictionary.CompactDatabase(&reason)) return static_cast<int>(ExitSuccess);
+        PrintError(QStringLiteral("Slovník nebyl zkomprimován: ") + reason);
+        return static_cast<int>(ExitFailure);
     });
 }
