@@ -8,7 +8,6 @@
 #include "engine/UDatabase.h"
 #include "engine/UDictionary.h"
 #include "engine/ULookup.h"
-#include "engine/ULookupSettings.h"
 #include "engine/URecordStore.h"
 #include "engine/USearchWorker.h"
 #include "engine/USettings.h"
