@@ -1,6 +1,7 @@
 #include "engine/USearchWorker.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 
 #include <exception>
 #include <utility>
@@ -14,14 +15,22 @@ constexpr int UpdateIntervalMs = 100;
 
 }  // namespace
 
-void ProcessEventsUntil(const std::function<bool()> &done) {
+bool ProcessEventsUntil(const std::function<bool()> &done, int timeoutMs) {
+    const QDeadlineTimer deadline =
+        timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs);
+    // Wakes the wait below when the time is up.
+    QTimer wake;
+    wake.setSingleShot(true);
+    if (timeoutMs >= 0) wake.start(timeoutMs);
     while (!done()) {
+        if (deadline.hasExpired()) return false;
         QCoreApplication::sendPostedEvents();
-        if (done()) return;
+        if (done()) return true;
         // A click or a key now would act on a state that is about to change.
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents |
                                         QEventLoop::ExcludeUserInputEvents);
     }
+    return true;
 }
 
 TSearchWorker::TSearchWorker(TSearchWorkerGroup &group, QObject *parent)

@@ -15,7 +15,8 @@ class TSearchWorkerGroup;
 // Waits on the main thread, processing events but no user input, until done() holds (a worker has
 // ended, for instance). Events already posted are delivered first: one may be posted behind the
 // very event that waits, where a plain nested processEvents would not deliver it.
-void ProcessEventsUntil(const std::function<bool()> &done);
+// With a timeout in milliseconds it gives up then; false when done() still does not hold.
+bool ProcessEventsUntil(const std::function<bool()> &done, int timeoutMs = -1);
 
 // One search worker (the term worker, the phrase worker). Each Start runs the body once on the
 // worker's own thread, below normal priority; the thread is made at the first start and waits

@@ -8,6 +8,7 @@
 
 #include "engine/UMainThreadHandOver.h"
 #include "engine/USearchWorker.h"
+#include "tests/support/TestWait.h"
 #include "tests/support/Utf8.h"
 
 using testing::ElementsAre;
@@ -38,7 +39,7 @@ TEST(MainThreadHandOver, WorkThatWaitsProcessingEventsLetsTheLaterWorkRun) {
         });
     });
     worker.join();
-    ProcessEventsUntil([&] { return calls.size() == 3; });
+    ASSERT_TRUE(ProcessEventsUntil([&] { return calls.size() == 3; }, TestWaitMs));
     EXPECT_THAT(calls, ElementsAre(U("waiting"), U("later"), U("waited")));
 }
 

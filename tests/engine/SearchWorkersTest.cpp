@@ -22,7 +22,7 @@ using testing::IsEmpty;
 namespace {
 
 void WaitUntilIdle(const TSearchWorkerGroup &group) {
-    ProcessEventsUntil([&group] { return !group.IsRunning(); });
+    ASSERT_TRUE(ProcessEventsUntil([&group] { return !group.IsRunning(); }, TestWaitMs));
 }
 
 class SearchWorkerTest : public testing::Test {
@@ -358,13 +358,14 @@ TEST_F(LookupWorkersTest, TwoHundredStartsAndStopsLeaveNoWorkerBehind) {
                 QCoreApplication::processEvents();
                 break;
             case 2:
-                ProcessEventsUntil(
-                    [&] { return driver.Terms().rowCount() > 0 || !driver.engine.IsSearching(); });
+                ASSERT_TRUE(ProcessEventsUntil(
+                    [&] { return driver.Terms().rowCount() > 0 || !driver.engine.IsSearching(); },
+                    TestWaitMs));
                 break;
             case 3:
-                ProcessEventsUntil([&] {
-                    return driver.Phrases().rowCount() > 0 || !driver.engine.IsSearching();
-                });
+                ASSERT_TRUE(ProcessEventsUntil(
+                    [&] { return driver.Phrases().rowCount() > 0 || !driver.engine.IsSearching(); },
+                    TestWaitMs));
                 break;
         }
         driver.engine.StopSearch();

@@ -1,5 +1,7 @@
 #include "tests/support/TLookupDriver.h"
 
+#include <gtest/gtest.h>
+
 TLookupDriver::TLookupDriver(TTestDictionary &dict) {
     dict.CloseConnection();
     engine.SetDataSource(dict.Path());
@@ -12,7 +14,9 @@ void TLookupDriver::Search(const QString &text) {
 }
 
 void TLookupDriver::WaitForSearch() {
-    ProcessEventsUntil([this] { return !engine.IsSearching(); });
+    if (!ProcessEventsUntil([this] { return !engine.IsSearching(); }, TestWaitMs)) {
+        ADD_FAILURE() << "the lookup did not end";
+    }
 }
 
 QStringList TreeLines(const TResultTreeModel &tree, const QModelIndex &parent) {

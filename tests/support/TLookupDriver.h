@@ -5,6 +5,7 @@
 #include "engine/ULookup.h"
 #include "tests/support/TRecordingUserInterface.h"
 #include "tests/support/TTestDictionary.h"
+#include "tests/support/TestWait.h"
 
 // The engine with a test dictionary open, running real lookups on its workers.
 class TLookupDriver {
@@ -13,7 +14,8 @@ public:
 
     // Starts a search and returns when both workers and their end handlers have run.
     void Search(const QString &text);
-    // Processes events until no worker runs.
+    // Processes events until no worker runs; a lookup still running after a minute fails the
+    // test instead of hanging it.
     void WaitForSearch();
 
     TLookup &Lookup() { return engine.Lookup(); }
