@@ -110,9 +110,11 @@ TEST_F(SearchController, ReversingTheDirectionDuringALookupStopsItAndEmptiesBoth
     Command("Start").trigger();
     EXPECT_TRUE(
         QTest::qWaitFor([this] { return window->Engine().Lookup().TermTree().rowCount() > 0; }));
+    // A second click while the first waits for the lookup to end reverses nothing more.
     Command("SetLanguage1").trigger();
-    QTRY_COMPARE(window->Engine().Direction(), TDirection::FromLang2);
-    EXPECT_FALSE(window->Engine().IsSearching());
+    Command("SetLanguage2").trigger();
+    QTRY_VERIFY(!window->Engine().IsSearching());
+    EXPECT_EQ(window->Engine().Direction(), TDirection::FromLang2);
     EXPECT_EQ(window->Engine().Lookup().TermTree().rowCount(), 0);
     EXPECT_EQ(window->Engine().Lookup().PhraseTree().rowCount(), 0);
     EXPECT_TRUE(Command("SetLanguage2").isChecked());
