@@ -12,6 +12,7 @@
 #include "engine/USettings.h"
 #include "services/UFileAssociation.h"
 #include "shell/UMainRibbon.h"
+#include "widgets/UGuardedApplication.h"
 #include "widgets/UPictures.h"
 
 namespace {
@@ -130,18 +131,16 @@ void TFormDictionary::BindCommands() {
                     TToolbarImages::Icon(TToolbarImages::FlagPosition(id)));
             });
 
-    connect(commands_->FileOpen, &QAction::triggered, this, &TFormDictionary::FileOpenExecute);
-    connect(commands_->ApplicationClose, &QAction::triggered, this, &QWidget::close);
-    connect(commands_->ShowErrorLog, &QAction::triggered, errorLog_, [this] {
+    OnCommand(commands_->FileOpen, this, [this] { FileOpenExecute(); });
+    OnCommand(commands_->ApplicationClose, this, [this] { close(); });
+    OnCommand(commands_->ShowErrorLog, errorLog_, [this] {
         errorLog_->show();
         errorLog_->raise();
     });
-    connect(commands_->SaveCurrentPanels, &QAction::triggered, this,
-            [this] { profile_->SaveCurrentPanels(engine_->Session().ProgramFolder()); });
-    connect(commands_->ExpandAll, &QAction::triggered, this,
-            [this] { panels_->ActiveTree().ExpandAllNodes(); });
-    connect(commands_->CollapseAll, &QAction::triggered, this,
-            [this] { panels_->ActiveTree().CollapseAllNodes(); });
+    OnCommand(commands_->SaveCurrentPanels, this,
+              [this] { profile_->SaveCurrentPanels(engine_->Session().ProgramFolder()); });
+    OnCommand(commands_->ExpandAll, this, [this] { panels_->ActiveTree().ExpandAllNodes(); });
+    OnCommand(commands_->CollapseAll, this, [this] { panels_->ActiveTree().CollapseAllNodes(); });
 }
 
 void TFormDictionary::SetDictionaryOpenState(bool open) {

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "engine/USearchParams.h"
+#include "widgets/UGuardedApplication.h"
 #include "widgets/UPictures.h"
 
 namespace {
@@ -48,33 +49,28 @@ TSearchController::TSearchController(TDictionary &engine, QLineEdit &editTerm,
 }
 
 void TSearchController::BindCommands() {
-    connect(commands_.Start, &QAction::triggered, this, &TSearchController::StartExecute);
-    connect(commands_.StartEnhanced, &QAction::triggered, this, &TSearchController::StartExecute);
-    connect(commands_.SetSearchKindBeginning, &QAction::triggered, this,
-            [this] { SetSearchKind(TSearchKind::Beginning); });
-    connect(commands_.SetSearchKindAny, &QAction::triggered, this,
-            [this] { SetSearchKind(TSearchKind::Pattern); });
+    OnCommand(commands_.Start, this, [this] { StartExecute(); });
+    OnCommand(commands_.StartEnhanced, this, [this] { StartExecute(); });
+    OnCommand(commands_.SetSearchKindBeginning, this,
+              [this] { SetSearchKind(TSearchKind::Beginning); });
+    OnCommand(commands_.SetSearchKindAny, this, [this] { SetSearchKind(TSearchKind::Pattern); });
     // The whole-field kind is shown, never chosen.
-    connect(commands_.SetSearchKindEntire, &QAction::triggered, this,
-            [this] { ShowSearchKind(search_.SearchKind()); });
-    connect(commands_.SetWordRootLeft, &QAction::triggered, this, [this] {
+    OnCommand(commands_.SetSearchKindEntire, this,
+              [this] { ShowSearchKind(search_.SearchKind()); });
+    OnCommand(commands_.SetWordRootLeft, this, [this] {
         search_.SetWordRoot(search_.WordRoot() == TWordRoot::Left ? TWordRoot::Off
                                                                   : TWordRoot::Left);
     });
-    connect(commands_.SetWordRootRight, &QAction::triggered, this, [this] {
+    OnCommand(commands_.SetWordRootRight, this, [this] {
         search_.SetWordRoot(search_.WordRoot() == TWordRoot::Right ? TWordRoot::Off
                                                                    : TWordRoot::Right);
     });
-    connect(commands_.SetLanguage1, &QAction::triggered, this,
-            &TSearchController::ReverseDirectionExecute);
-    connect(commands_.SetLanguage2, &QAction::triggered, this,
-            &TSearchController::ReverseDirectionExecute);
-    connect(commands_.Sort, &QAction::triggered, this,
-            [this] { search_.SetSort(!search_.Sort()); });
-    connect(commands_.SetAutostart, &QAction::triggered, this,
-            [this] { search_.SetIncrementalSearch(!search_.IncrementalSearch()); });
-    connect(commands_.FindFromTreeview, &QAction::triggered, this,
-            &TSearchController::FindFromTreeviewExecute);
+    OnCommand(commands_.SetLanguage1, this, [this] { ReverseDirectionExecute(); });
+    OnCommand(commands_.SetLanguage2, this, [this] { ReverseDirectionExecute(); });
+    OnCommand(commands_.Sort, this, [this] { search_.SetSort(!search_.Sort()); });
+    OnCommand(commands_.SetAutostart, this,
+              [this] { search_.SetIncrementalSearch(!search_.IncrementalSearch()); });
+    OnCommand(commands_.FindFromTreeview, this, [this] { FindFromTreeviewExecute(); });
 }
 
 void TSearchController::BindSettings() {

@@ -4,6 +4,7 @@
 
 #include "engine/ULanguages.h"
 #include "engine/USession.h"
+#include "widgets/UGuardedApplication.h"
 #include "widgets/UPictures.h"
 
 namespace {
@@ -31,7 +32,7 @@ TSubjectFieldButtons::TSubjectFieldButtons(TSubjectFieldSelection &fields,
     for (int i = 0; i < SubjectFieldButtonCount; ++i) {
         QAction *button = commands_.SubjectFieldButtons[i];
         button->setIcon(TToolbarImages::Icon(TToolbarImages::SubjectFieldPosition(i)));
-        connect(button, &QAction::triggered, this, [this, i] { ToggleButton(i); });
+        OnCommand(button, this, [this, i] { ToggleButton(i); });
     }
     connect(&fields_, &TSubjectFieldSelection::availabilityChanged, this,
             &TSubjectFieldButtons::Show);

@@ -6,6 +6,7 @@
 #include "engine/ULanguagePair.h"
 #include "engine/ULookup.h"
 #include "engine/USettings.h"
+#include "widgets/UGuardedApplication.h"
 #include "widgets/UPictures.h"
 
 TWindowBehaviour::TWindowBehaviour(QMainWindow &window, TDictionary &engine,
@@ -20,8 +21,8 @@ TWindowBehaviour::TWindowBehaviour(QMainWindow &window, TDictionary &engine,
     TWindowSettings &settings = engine.Settings().Window();
     connect(&settings, &TWindowSettings::alwaysOnTopChanged, this,
             &TWindowBehaviour::ApplyAlwaysOnTop);
-    connect(commands_.AlwaysOnTopAction, &QAction::triggered, this,
-            [&settings] { settings.SetAlwaysOnTop(!settings.AlwaysOnTop()); });
+    OnCommand(commands_.AlwaysOnTopAction, this,
+              [&settings] { settings.SetAlwaysOnTop(!settings.AlwaysOnTop()); });
     ApplyAlwaysOnTop(settings.AlwaysOnTop());
 
     TLanguagePair &languages = engine.Languages();

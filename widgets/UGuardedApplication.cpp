@@ -14,6 +14,15 @@ TGuardedApplication::TGuardedApplication(int &argc, char **argv) : QApplication(
 bool TGuardedApplication::notify(QObject *receiver, QEvent *event) {
     try {
         return QApplication::notify(receiver, event);
+    } catch (...) {
+        Report(std::current_exception());
+    }
+    return false;
+}
+
+void TGuardedApplication::Report(const std::exception_ptr &failure) {
+    try {
+        std::rethrow_exception(failure);
     } catch (const TDatabaseError &error) {
         Report(error.Message());
     } catch (const TFileError &error) {
@@ -23,7 +32,16 @@ bool TGuardedApplication::notify(QObject *receiver, QEvent *event) {
     } catch (...) {
         Report(QStringLiteral("Neznámá chyba."));
     }
-    return false;
+}
+
+void RunGuarded(const std::function<void()> &call) {
+    auto *application = dynamic_cast<TGuardedApplication *>(QCoreApplication::instance());
+    if (application == nullptr) return call();
+    try {
+        call();
+    } catch (...) {
+        application->Report(std::current_exception());
+    }
 }
 
 void TGuardedApplication::Report(const QString &message) {

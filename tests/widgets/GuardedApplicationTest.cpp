@@ -18,6 +18,7 @@
 #include "engine/UDatabaseError.h"
 #include "engine/UFileError.h"
 #include "tests/support/QtPrinters.h"
+#include "widgets/UGuardedApplication.h"
 
 using testing::ElementsAre;
 
@@ -117,7 +118,7 @@ TEST_F(GuardedApplication, ACommandThatThrowsShowsTheErrorsOwnText) {
     for (const Case &c : cases) {
         closer.seen.clear();
         QAction command(QStringLiteral("Příkaz"));
-        QObject::connect(&command, &QAction::triggered, c.fail);
+        OnCommand(&command, &closer, c.fail);
         QToolButton button;
         button.setDefaultAction(&command);
         button.show();
