@@ -50,9 +50,13 @@ TDictionary::TDictionary(TUserInterface &ui, const QString &programFolder,
     // The icon, and with ChangeTitle the caption, follow the direction.
     connect(&settings_->Search(), &TSearchSettings::directionChanged, languages_.get(),
             [this] { languages_->ApplyWindowTitle(languages_->ChangeTitle()); });
-    // Workers read through the dictionary's connections: they end before it closes.
-    connect(session_.get(), &TDatabaseSession::aboutToClose, this,
-            [this] { lookup_->StopSearch(); });
+    // Workers read through the dictionary's connections: they end before it closes. The
+    // trees hold IDs of this file only: read in the next one they would show other terms.
+    connect(session_.get(), &TDatabaseSession::aboutToClose, this, [this] {
+        lookup_->StopSearch();
+        lookup_->ClearResultTree(lookup_->TermTree());
+        lookup_->ClearResultTree(lookup_->PhraseTree());
+    });
     connect(&settings_->Search(), &TSearchSettings::directionChanged, lookup_.get(),
             &TLookup::DirectionChanged);
 }

@@ -142,7 +142,11 @@ TLookupChannel &TLookup::ChannelOf(const TResultTreeModel &tree) {
 }
 
 void TLookup::ClearResultTree(TResultTreeModel &tree) {
-    if (&tree == &TermTree()) grammar_.Clear();
+    if (&tree == &TermTree()) {
+        grammar_.Clear();
+        // An empty tree says nothing about a match, so it keeps no tint.
+        if (!(termTint_ == TTreeTint::Window())) ApplyTint(TTreeTint::Window());
+    }
     ChannelOf(tree).Clear();
     termChannel_.ResetCaption();
     phraseChannel_.ResetCaption();

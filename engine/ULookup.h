@@ -57,7 +57,8 @@ public:
     TResultTreeModel &PhraseTree() { return phraseChannel_.Tree(); }
     TTreeRefresh &Refresh(const TResultTreeModel &tree) { return ChannelOf(tree).Refresh(); }
     TGrammarInfo &Grammar() { return grammar_; }
-    // Empties a tree (the term tree also clears the grammar note) and resets both captions.
+    // Empties a tree (the term tree also clears the grammar note and its tint) and resets both
+    // captions.
     void ClearResultTree(TResultTreeModel &tree);
 
     // What the last term statement searched for; the term tree highlights it.

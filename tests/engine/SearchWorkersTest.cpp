@@ -390,6 +390,45 @@ TEST_F(LookupWorkersTest, ClosingTheDictionaryStopsTheSearchFirst) {
     EXPECT_THAT(ChildTexts(driver.Terms()), ElementsAre(U("word0499")));
 }
 
+TEST_F(LookupWorkersTest, AFinishedLookupLeavesNothingBehindWhenItsTreeIsClearedOrItsFileCloses) {
+    dict_.AddPair(U("dog"), U("pes"));
+    dict_.AddPair(U("dog house"), U("bouda"));
+    dict_.AddKeyword(1, 1, 3);  // "dog" occurs in the phrase "dog house"
+    dict_.AddGrammar(U("dog"), U("podstatné jméno"));
+    // The trees hold IDs of the open file only: another file would name other terms by them.
+    const std::function<void(TLookupDriver &)> ways[] = {
+        [](TLookupDriver &driver) { driver.Lookup().ClearResultTree(driver.Terms()); },
+        [](TLookupDriver &driver) { driver.engine.CloseDictionary(); },
+        [](TLookupDriver &driver) {
+            TTestDictionary other;
+            other.AddPair(U("cat"), U("kočka"));
+            other.CloseConnection();
+            driver.engine.SetDataSource(other.Path());
+            driver.engine.OpenDictionary(false);
+        },
+    };
+    for (size_t way = 0; way < std::size(ways); ++way) {
+        SCOPED_TRACE(way);
+        TLookupDriver driver(dict_);
+        // "do" is shorter than the term found, so the tree is tinted.
+        driver.Search(U("do"));
+        ASSERT_GT(driver.Terms().rowCount(), 0);
+        ASSERT_FALSE(driver.Lookup().TermTint() == TTreeTint::Window());
+        ASSERT_FALSE(driver.Lookup().Grammar().Text().isEmpty());
+
+        ways[way](driver);
+
+        EXPECT_EQ(driver.Terms().rowCount(), 0);
+        EXPECT_EQ(driver.Lookup().TermTint(), TTreeTint::Window());
+        EXPECT_EQ(driver.Lookup().Grammar().Text(), QString());
+        EXPECT_EQ(driver.Lookup().TermCaption(), U("Výrazy: "));
+        if (way > 0) {
+            EXPECT_EQ(driver.Phrases().rowCount(), 0);
+            EXPECT_EQ(driver.Lookup().PhraseCaption(), U("Spojení a fráze: "));
+        }
+    }
+}
+
 TEST_F(LookupWorkersTest, ChangingTheDirectionStopsTheSearchAndEmptiesTheTrees) {
     AddWords(500);
     TLookupDriver driver(dict_);
