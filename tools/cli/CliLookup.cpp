@@ -95,9 +95,11 @@ int RunLookup(const QStringList &args) {
     TLookup &lookup = dictionary.Lookup();
     QJsonArray tints;
     QJsonArray diagnostics;
-    QObject::connect(&lookup, &TLookup::termTintChanged,
+    // Declared last, so it goes first: closing the dictionary at the end clears the tint again.
+    const QObject listening;
+    QObject::connect(&lookup, &TLookup::termTintChanged, &listening,
                      [&tints](const TTreeTint &tint) { tints.append(TintJson(tint)); });
-    QObject::connect(&lookup, &TLookup::diagnosticLine,
+    QObject::connect(&lookup, &TLookup::diagnosticLine, &listening,
                      [&diagnostics](const QString &line) { diagnostics.append(line); });
     dictionary.SetDirection(direction);
     dictionary.Settings().Search().SetSearchKind(kind);
