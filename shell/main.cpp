@@ -4,6 +4,7 @@
 #include "engine/USession.h"
 #include "shell/UFormDict.h"
 #include "widgets/UGuardedApplication.h"
+#include "widgets/UQtTranslation.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ QString ProgramArgument(const QStringList &arguments) {
 
 int main(int argc, char *argv[]) {
     TGuardedApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Tolvan 2009"));
+    InstallQtCzechTranslation(app);
 
     TFormOptions options;
     options.argument = ProgramArgument(QApplication::arguments());

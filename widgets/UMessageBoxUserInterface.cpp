@@ -1,4 +1,5 @@
 #include "widgets/UMessageBoxUserInterface.h"
+#include "widgets/UProgramTitle.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -9,7 +10,7 @@ TMessageBoxUserInterface::TMessageBoxUserInterface(QWidget *window, QLabel *stat
 
 void TMessageBoxUserInterface::ShowMessage(const QString &text, const QString &caption,
                                            TMessageIcon icon) {
-    const QString title = caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
+    const QString title = caption.isEmpty() ? ProgramTitle : caption;
     switch (icon) {
         case TMessageIcon::Error:
             QMessageBox::critical(window_, title, text);
@@ -52,6 +53,9 @@ QString TMessageBoxUserInterface::PickDictionaryFile(const QString &currentFile,
     dialog.setObjectName(QStringLiteral("OpenDialog"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // Qt's own dialog, not the desktop's: a portal's window would take the activation away and
+    // MinimizeOnDeactivate would hide the program behind it.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
 }

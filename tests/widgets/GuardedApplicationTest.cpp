@@ -79,9 +79,6 @@ private:
 
 class GuardedApplication : public testing::Test {
 protected:
-    GuardedApplication() { QApplication::setApplicationDisplayName(QStringLiteral("Tolvan 2009")); }
-    ~GuardedApplication() override { QApplication::setApplicationDisplayName(QString()); }
-
     // Queues a call that throws a runtime error with the text.
     void QueueFailure(const char *text) {
         QMetaObject::invokeMethod(
