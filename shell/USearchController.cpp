@@ -178,6 +178,12 @@ bool TSearchController::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress) {
         return EditTermKeyDown(*static_cast<QKeyEvent *>(event));
     }
+    // Entering the box by a click selects its text too, so a new word replaces the old one.
+    // After the click itself, which places the cursor.
+    if (event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason) {
+        QTimer::singleShot(0, &editTerm_, &QLineEdit::selectAll);
+    }
     return false;
 }
 

@@ -41,6 +41,29 @@ TEST_F(SearchController, TypingStartsOneLookupAfterThePause) {
     EXPECT_EQ(window->Engine().Lookup().TermTree().rowCount(), 2);
 }
 
+TEST_F(SearchController, AClickIntoTheBoxSelectsItsTextSoTypingReplacesIt) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // Becoming active puts the focus into the box and selects it on its own.
+    QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationActive);
+    QCoreApplication::processEvents();
+    // Nothing else selects the text meanwhile.
+    settings().Search().SetAfterSearchSelect(false);
+    settings().Search().SetIncrementalSearch(false);
+    box().setText(QStringLiteral("house"));
+    window->Panels().TermTree().setFocus();
+    ASSERT_FALSE(box().hasFocus());
+
+    QTest::mouseClick(&box(), Qt::LeftButton, Qt::NoModifier, QPoint(10, box().height() / 2));
+
+    ASSERT_TRUE(box().hasFocus());
+    // The selection follows the click at once, in the next round of events.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box().selectedText(), QStringLiteral("house"));
+    QTest::keyClicks(&box(), QStringLiteral("heart"));
+    EXPECT_EQ(box().text(), QStringLiteral("heart"));
+}
+
 TEST_F(SearchController, PatternKindStartsOnlyOnEnter) {
     Command("SetSearchKindAny").trigger();
     QTest::keyClicks(&box(), QStringLiteral("*use*"));
