@@ -50,6 +50,15 @@ TRibbon::TRibbon(QWidget *parent)
     addTabShortcut(Qt::CTRL | Qt::Key_PageDown, 1);
 }
 
+bool TRibbon::ShowTabOf(const QWidget &widget) {
+    for (int i = 0; i < TabCount(); ++i) {
+        if (!Tab(i).isAncestorOf(&widget)) continue;
+        SetCurrentTab(i);
+        return true;
+    }
+    return false;
+}
+
 void TRibbon::SetApplicationButtonIcon(const QIcon &icon) {
     applicationButton_->setIcon(icon);
 }

@@ -111,6 +111,19 @@ TEST_F(FormDictionary, MinimisesOnDeactivationAndTakesTheFocusBackOnRestore) {
     EXPECT_TRUE(form.EditTerm().hasFocus());
 }
 
+TEST_F(FormDictionary, ARestoreFromAnotherTabShowsTheSearchBoxsTabAndFocusesIt) {
+    TFormDictionary &form = StartOpen();
+    form.Ribbon().SetCurrentTab(1);  // "Nastavení"
+    form.Panels().TermTree().setFocus();
+    form.showMinimized();
+    ASSERT_TRUE(form.isMinimized());
+
+    form.showNormal();
+
+    EXPECT_EQ(form.Ribbon().CurrentTab(), 0);
+    EXPECT_TRUE(form.EditTerm().hasFocus());
+}
+
 TEST_F(FormDictionary, SubjectFieldButtonsFollowTheSelection) {
     TFormDictionary &form = StartOpen();
     // The test dictionary holds fields 0 and 1 only.
