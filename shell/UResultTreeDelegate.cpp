@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
+#include <QRegion>
 
 #include "engine/UResultTreeModel.h"
 #include "shell/UHighlightBoxes.h"
@@ -51,10 +52,19 @@ void TResultTreeDelegate::initStyleOption(QStyleOptionViewItem *option,
 
 QColor TResultTreeDelegate::TextColour(const QStyleOptionViewItem &option,
                                        const QModelIndex &index) const {
-    if (option.state.testFlag(QStyle::State_Selected) && view_.hasFocus()) {
+    if (IsSelectedWithFocus(option)) {
         return option.palette.color(QPalette::Active, QPalette::HighlightedText);
     }
+    return UnselectedTextColour(option, index);
+}
+
+QColor TResultTreeDelegate::UnselectedTextColour(const QStyleOptionViewItem &option,
+                                                 const QModelIndex &index) const {
     return IsSearchedSide(index) ? SearchedSideColour : option.palette.color(QPalette::Text);
+}
+
+bool TResultTreeDelegate::IsSelectedWithFocus(const QStyleOptionViewItem &option) const {
+    return option.state.testFlag(QStyle::State_Selected) && view_.hasFocus();
 }
 
 void TResultTreeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -64,12 +74,14 @@ void TResultTreeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const QStyle &style = StyleOf(item);
     style.drawPrimitive(QStyle::PE_PanelItemViewItem, &item, painter, item.widget);
 
+    QRegion boxes;
     if (IsSearchedSide(index)) {
         int margin = 0;
         const QRect area = TextArea(item, margin);
         const QRect row(area.left() + margin, item.rect.top(), area.width(), item.rect.height());
         for (const QRect &box :
              HighlightBoxes(item.text, context_.highlightText(), QFontMetrics(item.font), row)) {
+            boxes += box.intersected(item.rect);
             painter->fillRect(box.intersected(item.rect), HighlightColour);
         }
     }
@@ -80,6 +92,15 @@ void TResultTreeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     front.backgroundBrush = Qt::NoBrush;
     front.palette.setColor(QPalette::Text, TextColour(item, index));
     style.drawControl(QStyle::CE_ItemViewItem, &front, painter, front.widget);
+
+    // The selection's light text cannot be read on a yellow box: there the text stays dark.
+    if (IsSelectedWithFocus(item) && !boxes.isEmpty()) {
+        front.palette.setColor(QPalette::Text, UnselectedTextColour(item, index));
+        painter->save();
+        painter->setClipRegion(boxes);
+        style.drawControl(QStyle::CE_ItemViewItem, &front, painter, front.widget);
+        painter->restore();
+    }
 }
 
 TNodeTextRects TResultTreeDelegate::TextRects(QStyleOptionViewItem option,

@@ -31,6 +31,8 @@ protected:
 private:
     bool IsSearchedSide(const QModelIndex &index) const;
     QColor TextColour(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    QColor UnselectedTextColour(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    bool IsSelectedWithFocus(const QStyleOptionViewItem &option) const;
 
     TResultTreeViewContext context_;
     const QAbstractItemView &view_;
