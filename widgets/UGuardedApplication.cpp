@@ -8,6 +8,7 @@
 
 #include "engine/UDatabaseError.h"
 #include "engine/UFileError.h"
+#include "widgets/UMessageBox.h"
 #include "widgets/UProgramTitle.h"
 
 TGuardedApplication::TGuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}
@@ -54,5 +55,5 @@ void TGuardedApplication::Report(const QString &message) {
         return;
     }
     const QScopedValueRollback reporting(reporting_, true);
-    QMessageBox::critical(activeWindow(), ProgramTitle, message);
+    ShowMessageBox(activeWindow(), QMessageBox::Critical, ProgramTitle, message);
 }

@@ -1,9 +1,11 @@
 #include "widgets/UMessageBoxUserInterface.h"
-#include "widgets/UProgramTitle.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+
+#include "widgets/UMessageBox.h"
+#include "widgets/UProgramTitle.h"
 
 TMessageBoxUserInterface::TMessageBoxUserInterface(QWidget *window, QLabel *statusPanel)
     : window_(window), statusPanel_(statusPanel) {}
@@ -13,21 +15,21 @@ void TMessageBoxUserInterface::ShowMessage(const QString &text, const QString &c
     const QString title = caption.isEmpty() ? ProgramTitle : caption;
     switch (icon) {
         case TMessageIcon::Error:
-            QMessageBox::critical(window_, title, text);
+            ShowMessageBox(window_, QMessageBox::Critical, title, text);
             break;
         case TMessageIcon::Warning:
-            QMessageBox::warning(window_, title, text);
+            ShowMessageBox(window_, QMessageBox::Warning, title, text);
             break;
         case TMessageIcon::Question:
         case TMessageIcon::Information:
-            QMessageBox::information(window_, title, text);
+            ShowMessageBox(window_, QMessageBox::Information, title, text);
             break;
     }
 }
 
 bool TMessageBoxUserInterface::AskYesNo(const QString &text, const QString &caption) {
-    return QMessageBox::question(window_, caption, text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return ShowMessageBox(window_, QMessageBox::Question, caption, text,
+                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TMessageBoxUserInterface::SetStatusText(const QString &text) {
