@@ -78,7 +78,7 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     restoreGeometry(engine_->Settings().Stored().mainWindowPlacement);
     profile_->LoadSettings();
     // A missing or damaged layout leaves the designed one.
-    panels_->restoreState(engine_->Settings().Window().PanelLayout());
+    panels_->RestoreLayout(engine_->Settings().Window().PanelLayout());
     SetDictionaryOpenState(false);
     subjectFieldButtons_->LabelSubjectFieldButtons();
     // No advertisements are shown.

@@ -1,5 +1,8 @@
 #include "shell/UResultPanels.h"
 
+#include <QEvent>
+#include <QTimer>
+
 #include "widgets/UPictures.h"
 
 namespace {
@@ -32,19 +35,55 @@ TResultPanels::TResultPanels(TLookup &lookup, QWidget *parent) : QMainWindow(par
     dxPanelTerm_ = MakeDock("dxPanelTerm", lookup.TermCaption(), termTree_);
     dxPanelPhrase_ = MakeDock("dxPanelPhrase", lookup.PhraseCaption(), phraseTree_);
     dxPanelInfo_ = MakeDock("dxPanelInfo", QStringLiteral("Info"), infoWindow_);
+    installEventFilter(this);
+    dxPanelInfo_->installEventFilter(this);
     // One area holds all three, so the window's room is shared between them: the trees side
     // by side, the note below both.
     addDockWidget(Qt::TopDockWidgetArea, dxPanelTerm_);
     splitDockWidget(dxPanelTerm_, dxPanelInfo_, Qt::Vertical);
     splitDockWidget(dxPanelTerm_, dxPanelPhrase_, Qt::Horizontal);
+    ShowGrammarNote(QString());
 
     connect(&lookup, &TLookup::captionsChanged, this, [this, &lookup] {
         dxPanelTerm_->setWindowTitle(lookup.TermCaption());
         dxPanelPhrase_->setWindowTitle(lookup.PhraseCaption());
     });
-    connect(&lookup.Grammar(), &TGrammarInfo::textChanged, infoWindow_,
-            &QPlainTextEdit::setPlainText);
+    connect(&lookup.Grammar(), &TGrammarInfo::textChanged, this, &TResultPanels::ShowGrammarNote);
     connect(&lookup, &TLookup::termTintChanged, this, &TResultPanels::ApplyTint);
+}
+
+bool TResultPanels::eventFilter(QObject *watched, QEvent *event) {
+    // The note keeps a fixed height, so that the room a window's resize gains or loses is the
+    // trees'. Only a drag of the separators, which starts and ends on this window, changes it.
+    if (watched == this && event->type() == QEvent::MouseButtonPress) {
+        dxPanelInfo_->setMinimumHeight(0);
+        dxPanelInfo_->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+    const bool dragEnded = watched == this && event->type() == QEvent::MouseButtonRelease;
+    const bool firstShown =
+        watched == dxPanelInfo_ && event->type() == QEvent::Show && noteHeight_ == 0;
+    if (dragEnded || firstShown) {
+        // Once the layout has given the panel its height.
+        QTimer::singleShot(0, this, [this] {
+            if (!dxPanelInfo_->isVisible()) return;
+            noteHeight_ = dxPanelInfo_->height();
+            dxPanelInfo_->setFixedHeight(noteHeight_);
+        });
+    }
+    return false;
+}
+
+void TResultPanels::ShowGrammarNote(const QString &note) {
+    infoWindow_->setPlainText(note);
+    // An empty panel gives its room back to the trees; shown again, it has its old height.
+    dxPanelInfo_->setVisible(!note.isEmpty());
+}
+
+bool TResultPanels::RestoreLayout(const QByteArray &layout) {
+    const bool restored = restoreState(layout);
+    // A saved layout knows nothing of the note shown now.
+    ShowGrammarNote(infoWindow_->toPlainText());
+    return restored;
 }
 
 TResultTreeView &TResultPanels::ActiveTree() {

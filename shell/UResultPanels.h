@@ -19,14 +19,20 @@ public:
     QDockWidget &PanelTerm() { return *dxPanelTerm_; }
     QDockWidget &PanelPhrase() { return *dxPanelPhrase_; }
     QDockWidget &PanelInfo() { return *dxPanelInfo_; }
+    // The saved dock layout, with the note panel shown only while there is a note.
+    bool RestoreLayout(const QByteArray &layout);
     // The tree the tree commands act on: the term tree when it has the focus.
     TResultTreeView &ActiveTree();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     TResultTreeView *MakeTree(TLookup &lookup, TResultTreeModel &model,
                               std::function<QString()> highlightText, const char *name);
     QDockWidget *MakeDock(const char *name, const QString &caption, QWidget *content);
     void ApplyTint(const TTreeTint &tint);
+    void ShowGrammarNote(const QString &note);
 
     TResultTreeView *termTree_;
     TResultTreeView *phraseTree_;
@@ -34,4 +40,6 @@ private:
     QDockWidget *dxPanelTerm_;
     QDockWidget *dxPanelPhrase_;
     QDockWidget *dxPanelInfo_;
+    // The note panel's height as the user last left it; 0 before it was first shown.
+    int noteHeight_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QTest>
 
 #include "settings/UProfileName.h"
@@ -133,6 +134,36 @@ TEST_F(FormDictionary, SubjectFieldButtonsFollowTheSelection) {
     Command("DictBtn1").trigger();
     EXPECT_TRUE(Command("DictBtn1").isChecked());
     EXPECT_EQ(form.Engine().SelectedDicts(), TSmallSet(1U << 1));
+}
+
+TEST_F(FormDictionary, TheInfoPanelShowsOnlyWhileThereIsANoteAndKeepsItsHeight) {
+    dict.AddGrammar(QStringLiteral("house"), QStringLiteral("podstatné jméno"));
+    dict.CloseConnection();
+    TFormDictionary &form = StartOpen();
+    form.resize(713, 576);
+    QDockWidget &info = form.Panels().PanelInfo();
+    QDockWidget &terms = form.Panels().PanelTerm();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !info.isVisible(); }));
+    const int treesAlone = terms.height();
+
+    form.SearchController().StartSearch(QStringLiteral("house"));
+    WaitForSearch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info.isVisible(); }));
+    EXPECT_EQ(form.Panels().InfoWindow().toPlainText(), QStringLiteral("podstatné jméno"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return terms.height() < treesAlone; }));
+    const int noteHeight = info.height();
+    const int treesWithNote = terms.height();
+    // Shrinking and growing the window again gives the gain to the trees, not to the note.
+    form.resize(713, 400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return terms.height() < treesAlone - 100; }));
+    form.resize(713, 576);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return terms.height() == treesWithNote; })) << terms.height();
+    EXPECT_EQ(info.height(), noteHeight);
+
+    // Ctrl+A empties the tree and the note; the panel's room goes back to the trees.
+    form.Engine().Lookup().ClearResultTree(form.Engine().Lookup().TermTree());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !info.isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return terms.height() == treesAlone; })) << terms.height();
 }
 
 TEST_F(FormDictionary, PanelCaptionsCountTheFinds) {

@@ -45,7 +45,8 @@ TEST_F(SearchController, AClickIntoTheBoxSelectsItsTextSoTypingReplacesIt) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     // Becoming active puts the focus into the box and selects it on its own.
-    QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationActive);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }));
     QCoreApplication::processEvents();
     // Nothing else selects the text meanwhile.
     settings().Search().SetAfterSearchSelect(false);
@@ -121,7 +122,7 @@ TEST_F(SearchController, EscStartsAndStops) {
     // The worker's end reaches the window only through its events, so it still runs here.
     ASSERT_TRUE(window->Engine().IsSearching());
     QTest::keyClick(&box(), Qt::Key_Escape);
-    QTRY_VERIFY(!window->Engine().IsSearching());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Engine().IsSearching(); }));
     EXPECT_EQ(starts->size(), 1);
     EXPECT_LT(window->Engine().Lookup().TermTree().rowCount(), 3000);
 }
@@ -136,7 +137,7 @@ TEST_F(SearchController, ReversingTheDirectionDuringALookupStopsItAndEmptiesBoth
     // A second click while the first waits for the lookup to end reverses nothing more.
     Command("SetLanguage1").trigger();
     Command("SetLanguage2").trigger();
-    QTRY_VERIFY(!window->Engine().IsSearching());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Engine().IsSearching(); }));
     EXPECT_EQ(window->Engine().Direction(), TDirection::FromLang2);
     EXPECT_EQ(window->Engine().Lookup().TermTree().rowCount(), 0);
     EXPECT_EQ(window->Engine().Lookup().PhraseTree().rowCount(), 0);
