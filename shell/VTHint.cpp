@@ -38,8 +38,8 @@ protected:
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
         painter.setPen(palette.color(QPalette::ToolTipText));
-        const int alignment = Qt::AlignTop | (rightToLeft_ ? Qt::AlignRight : Qt::AlignLeft);
-        painter.drawText(rect().adjusted(3, 1, -3, -1), alignment | Qt::TextWordWrap, text_);
+        const int alignment = rightToLeft_ ? Qt::AlignRight : Qt::AlignLeft;
+        painter.drawText(HintTextRect(size()), HintTextFlags | alignment, text_);
     }
     void hideEvent(QHideEvent *) override { hidden_(); }
 
@@ -48,6 +48,22 @@ private:
     bool rightToLeft_;
     std::function<void()> hidden_;
 };
+
+}  // namespace
+
+QRect HintTextRect(QSize windowSize) {
+    return QRect(QPoint(0, 0), windowSize).adjusted(3, 1, -3, -1);
+}
+
+QSize HintWindowSize(const QString &wrapped, const QFontMetrics &metrics) {
+    const QRect text =
+        metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), HintTextFlags,
+                             QString(wrapped).replace(CrLf, QStringLiteral("\n")));
+    // The text rect plus its margins (3 beside, 1 above and below) and one pixel to spare.
+    return {text.width() + 7, text.height() + 3};
+}
+
+namespace {
 
 // Moves the hint back inside the client area, keeping 2 pixels free below it.
 QRect KeptInside(QRect hint, QSize client) {
@@ -146,17 +162,7 @@ void TVTHintWindow::ShowTreeHint(TResultTreeView &tree, int x, int y) {
         std::max((rightToLeft ? clipped.right() : clientRect.width() - clipped.left()) - 2,
                  MinimumAvailableWidth);
     const QString wrapped = WrapHintText(text, metrics, available);
-    int widest = 0;
-    for (const QString &line : wrapped.split(CrLf)) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    }
-    const int width = widest + 4;
-    const int height = metrics
-                           .boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX), Qt::TextWordWrap,
-                                         QString(wrapped).replace(CrLf, QStringLiteral("\n")))
-                           .height() +
-                       1;
-    QRect hint(clipped.topLeft(), QSize(width + 2, height + 2));
+    QRect hint(clipped.topLeft(), HintWindowSize(wrapped, metrics));
     if (rightToLeft) hint.moveRight(clipped.right());
     hint = KeptInside(hint, clientRect.size());
 

@@ -15,6 +15,13 @@ class TResultTreeView;
 // next line is dropped.
 QString WrapHintText(const QString &text, const QFontMetrics &metrics, int availableWidth);
 
+// How the tooltip draws its text: the lines as WrapHintText made them, never wrapped again.
+inline constexpr int HintTextFlags = Qt::AlignTop | Qt::TextExpandTabs;
+// The tooltip's size for a wrapped text, and where in it the text is drawn: measured as it
+// is drawn, so that every line shows.
+QSize HintWindowSize(const QString &wrapped, const QFontMetrics &metrics);
+QRect HintTextRect(QSize windowSize);
+
 // The tooltip of a result-tree node whose text the tree cuts off: the whole text over the
 // node, shown while the pointer stays on the node's text. One for the process, main thread.
 class TVTHintWindow : public QObject {

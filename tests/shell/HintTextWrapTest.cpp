@@ -36,3 +36,31 @@ TEST(WrapHintText, BreaksLinesAsTheyWouldReachTheWidth) {
             << c.text << " within " << width;
     }
 }
+
+TEST(HintWindowSize, EveryLineOfTheWrappedTextFitsWhereItIsDrawn) {
+    // The entry that lost its last words.
+    const QString entry =
+        QStringLiteral("neznámé |neznámý člověk Mr.X, neznámý plyn,vir virus, neznámá veličina");
+    const QFontMetrics metrics{QFont()};
+    const auto lineCount = [&](int width) {
+        return WrapHintText(entry, metrics, width).count(QStringLiteral("\r\n")) + 1;
+    };
+    for (const int lines : {1, 2, 3, 6}) {
+        // The widest room that still gives that many lines: the lines fill it most.
+        int width = metrics.horizontalAdvance(entry) + 1;
+        while (width > 10 && lineCount(width) != lines) --width;
+        const QString wrapped = WrapHintText(entry, metrics, width);
+        ASSERT_EQ(lineCount(width), lines);
+
+        const QRect drawn = HintTextRect(HintWindowSize(wrapped, metrics));
+        const QString painted =
+            QString(wrapped).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        // No line wraps again where it is drawn, and none falls below the window.
+        const QRect asDrawn = metrics.boundingRect(drawn, HintTextFlags, painted);
+        EXPECT_LE(asDrawn.height(), drawn.height()) << lines;
+        EXPECT_LE(asDrawn.width(), drawn.width()) << lines;
+        EXPECT_EQ(metrics.boundingRect(drawn, HintTextFlags | Qt::TextWordWrap, painted).height(),
+                  asDrawn.height())
+            << lines;
+    }
+}
