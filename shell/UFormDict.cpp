@@ -71,6 +71,7 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
         [this] { FocusSearchBox(); }, this);
     subjectFieldButtons_ = new TSubjectFieldButtons(engine_->Settings().SubjectFields(),
                                                     engine_->Session(), *commands_, this);
+    subjectFieldButtons_->ShowSelectionIn(*selectionPanel_);
     BindCommands();
 
     profile_ = std::make_unique<TProfile>(*engine_, options.argument, options.profilesFile);
@@ -102,10 +103,10 @@ QWidget *TFormDictionary::MakeCentralArea() {
 void TFormDictionary::MakeStatusBar() {
     statusPanel_ = new QLabel(this);
     statusPanel_->setObjectName(QStringLiteral("StatusPanel0"));
-    auto *second = new QLabel(this);
-    second->setObjectName(QStringLiteral("StatusPanel1"));
+    selectionPanel_ = new QLabel(this);
+    selectionPanel_->setObjectName(QStringLiteral("StatusPanel1"));
     statusBar()->addWidget(statusPanel_, 3);
-    statusBar()->addWidget(second, 1);
+    statusBar()->addWidget(selectionPanel_, 2);
 }
 
 void TFormDictionary::BindCommands() {

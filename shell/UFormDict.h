@@ -47,6 +47,7 @@ public:
     TErrorLogForm &ErrorLog() { return *errorLog_; }
     TWindowBehaviour &Behaviour() { return *behaviour_; }
     QLabel &StatusPanel() { return *statusPanel_; }
+    QLabel &SelectionPanel() { return *selectionPanel_; }
 
     // Which commands work: most need an open dictionary; opening another file needs a data
     // source other than the file the program was started for.
@@ -69,6 +70,8 @@ private:
     void PutWindowState();
 
     QLabel *statusPanel_ = nullptr;
+    // Says which subject fields narrow the lookups.
+    QLabel *selectionPanel_ = nullptr;
     std::unique_ptr<TMessageBoxUserInterface> ui_;
     std::unique_ptr<TDictionary> engine_;
     std::unique_ptr<TProfile> profile_;

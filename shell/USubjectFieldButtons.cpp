@@ -67,7 +67,23 @@ void TSubjectFieldButtons::SetButtonsEnabled(bool enabled) {
     Show();
 }
 
+void TSubjectFieldButtons::ShowSelectionIn(QLabel &panel) {
+    selectionPanel_ = &panel;
+    Show();
+}
+
+QString TSubjectFieldButtons::SelectionText() const {
+    const TSmallSet selected = fields_.SelectedDicts();
+    if (selected == 0 || selected == fields_.AvailableDicts()) return {};
+    QStringList names;
+    for (int field = 0; field <= SmallSetMaxElement; ++field) {
+        if (SetContains(selected, field)) names << Languages::SubjectFieldName(field);
+    }
+    return QStringLiteral("Vybrané obory: ") + names.join(QStringLiteral(", "));
+}
+
 void TSubjectFieldButtons::Show() {
+    if (selectionPanel_) selectionPanel_->setText(SelectionText());
     for (int i = 0; i < SubjectFieldButtonCount; ++i) {
         QAction *button = commands_.SubjectFieldButtons[i];
         button->setVisible(StandsOnBar(i) && ButtonVisible(i));

@@ -1,5 +1,7 @@
 #pragma once
+#include <QLabel>
 #include <QObject>
+#include <QPointer>
 #include <array>
 
 #include "engine/USubjectFieldSelection.h"
@@ -23,6 +25,11 @@ public:
 
     // Captions and hints from the subject-field names.
     void LabelSubjectFieldButtons();
+    // The panel that tells which fields narrow the lookups, so that narrowed results are
+    // never a riddle.
+    void ShowSelectionIn(QLabel &panel);
+    // "Vybrané obory: Lékařský, Právní" while some fields are chosen and not all; else empty.
+    QString SelectionText() const;
 
     bool ButtonVisible(int button) const;
     bool ButtonDown(int button) const;
@@ -37,5 +44,6 @@ private:
 
     TSubjectFieldSelection &fields_;
     TMainCommands &commands_;
+    QPointer<QLabel> selectionPanel_;
     bool buttonsEnabled_ = false;
 };

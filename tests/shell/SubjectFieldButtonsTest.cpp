@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QLabel>
 #include <QWidget>
 
 #include "engine/UDictionary.h"
@@ -75,6 +76,26 @@ TEST_F(SubjectFieldButtons, ShowTheAvailableFieldsAndSelectByClicks) {
     EXPECT_FALSE(commands_.SubjectFieldButtons[2]->isVisible());
     buttons_.ToggleButton(4);
     EXPECT_EQ(engine_.SelectedDicts(), FieldSet({1}));
+}
+
+TEST_F(SubjectFieldButtons, ThePanelSaysWhichFieldsNarrowTheLookups) {
+    Open();
+    QLabel panel;
+    buttons_.ShowSelectionIn(panel);
+    const struct {
+        TSmallSet selected;
+        const char *text;
+    } cases[] = {
+        {0, ""},
+        {FieldSet({1}), "Vybrané obory: Všeobecný"},
+        {FieldSet({0, 4}), "Vybrané obory: Uživatelský, Technický"},
+        // Every field the dictionary has is as good as none.
+        {FieldSet({0, 1, 4}), ""},
+    };
+    for (const auto &c : cases) {
+        Fields().SetSelectedSubjectFields(c.selected);
+        EXPECT_EQ(panel.text(), QString::fromUtf8(c.text)) << c.text;
+    }
 }
 
 TEST_F(SubjectFieldButtons, FieldWithoutAVisibleButtonOnlyLeavesAsItsButtonAllows) {
