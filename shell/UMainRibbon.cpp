@@ -8,8 +8,9 @@ void FillDictionariesTab(TRibbonTab &tab, TMainCommands &commands, QLineEdit &ed
                          TSettingMirrors &mirrors) {
     TRibbonGroup &search =
         tab.AddGroup(QStringLiteral("Parametry vyhledávání"), QStringLiteral("ParametryHledani"));
+    // The search box shares its column with a short button to leave room for the other groups.
     search.AddSmallButton(commands.AlwaysOnTopAction);
-    search.AddWideWidget(&editTerm);
+    search.AddWidget(&editTerm);
     search.AddSeparator();
     search.AddSmallButton(commands.Sort);
     search.AddSmallButton(commands.SetWordRootLeft);
@@ -21,9 +22,10 @@ void FillDictionariesTab(TRibbonTab &tab, TMainCommands &commands, QLineEdit &ed
 
     TRibbonGroup &direction =
         tab.AddGroup(QStringLiteral("Směr překladu"), QStringLiteral("SmerPrekladu"));
-    direction.AddSmallButton(commands.SetLanguage1)
+    // Flags alone: both commands share one caption, which the tooltip tells.
+    direction.AddIconButton(commands.SetLanguage1)
         ->setObjectName(QStringLiteral("Language1BarButton"));
-    direction.AddSmallButton(commands.SetLanguage2)
+    direction.AddIconButton(commands.SetLanguage2)
         ->setObjectName(QStringLiteral("Language2BarButton"));
 
     TRibbonGroup &fields =

@@ -2,13 +2,13 @@
 #include <QLayout>
 #include <QList>
 
-// Lays out a ribbon group's content in columns of equal height: a large item or a wide widget
-// fills a column of its own, small items stack in columns of up to three rows in the order they
-// were added. Hidden widgets take no room and the items after them move up, so the columns
-// never show holes.
+// Lays out a ribbon group's content in columns of equal height: a large item fills a column of
+// its own, small items stack in columns of up to three rows in the order they were added.
+// Hidden widgets take no room and the items after them move up, so the columns never show
+// holes.
 class TRibbonGroupLayout : public QLayout {
 public:
-    enum class TItemKind { Small, Large, Wide, Separator };
+    enum class TItemKind { Small, Large, Separator };
 
     explicit TRibbonGroupLayout(QWidget *parent = nullptr);
     ~TRibbonGroupLayout() override;

@@ -1,6 +1,5 @@
 #include "widgets/URibbonTab.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QPainter>
 #include <QScrollBar>
@@ -34,13 +33,12 @@ TRibbonTab::TRibbonTab(QWidget *parent)
     scrollArea_->viewport()->setAutoFillBackground(false);
     strip_->setAutoFillBackground(false);
     scrollArea_->viewport()->installEventFilter(this);
+    // Groups that change their width make the strip ask for a new layout.
+    strip_->installEventFilter(this);
 
     QScrollBar *bar = scrollArea_->horizontalScrollBar();
     connect(bar, &QScrollBar::rangeChanged, this, &TRibbonTab::UpdateScrollButtons);
     connect(bar, &QScrollBar::valueChanged, this, &TRibbonTab::UpdateScrollButtons);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && strip_->isAncestorOf(now)) scrollArea_->ensureWidgetVisible(now, 20, 0);
-    });
     UpdateScrollButtons();
 }
 
@@ -78,9 +76,25 @@ QSize TRibbonTab::sizeHint() const {
     return QSize(strip_->sizeHint().width(), strip_->sizeHint().height());
 }
 
-// Narrow windows are fine: the page scrolls.
+// Narrow windows are fine: groups collapse, and the page scrolls when that is not enough.
 QSize TRibbonTab::minimumSizeHint() const {
     return QSize(3 * ScrollButtonWidth, strip_->sizeHint().height());
+}
+
+// The first groups keep their controls for as long as they fit; a group that cannot expand
+// keeps all after it collapsed, so they collapse last first and expand in reverse.
+void TRibbonTab::FitGroups() {
+    int needed = strip_->sizeHint().width();
+    for (const TRibbonGroup *group : groups_)
+        needed += group->CollapsedWidth() - group->sizeHint().width();
+    int expanded = 0;
+    for (; expanded < groups_.size(); ++expanded) {
+        const TRibbonGroup *group = groups_[expanded];
+        const int growth = group->ExpandedWidth() - group->CollapsedWidth();
+        if (needed + growth > width()) break;
+        needed += growth;
+    }
+    for (int i = 0; i < groups_.size(); ++i) groups_[i]->SetCollapsed(i >= expanded);
 }
 
 void TRibbonTab::ScrollBy(int pixels) {
@@ -101,11 +115,13 @@ bool TRibbonTab::eventFilter(QObject *watched, QEvent *event) {
         ScrollBy(-(delta.y() != 0 ? delta.y() : delta.x()) / 2);
         return true;
     }
+    if (watched == strip_ && event->type() == QEvent::LayoutRequest) FitGroups();
     return QWidget::eventFilter(watched, event);
 }
 
 void TRibbonTab::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
+    FitGroups();
     scrollArea_->setGeometry(rect());
     scrollLeftButton_->setGeometry(0, 0, ScrollButtonWidth, height());
     scrollRightButton_->setGeometry(width() - ScrollButtonWidth, 0, ScrollButtonWidth, height());

@@ -8,8 +8,10 @@
 #include "widgets/URibbonGroup.h"
 
 // One page of the ribbon: titled groups side by side with thin lines between them. When the
-// page is narrower than its groups it scrolls sideways, by arrow buttons at its edges, by the
-// mouse wheel, and by itself to show the widget that takes the keyboard focus.
+// page is narrower than its groups, the last groups collapse into single buttons that drop them
+// down, and expand again in reverse order as it widens. Only when even that is too wide does
+// the page scroll sideways, by arrow buttons at its edges and by the mouse wheel; no control
+// that takes the focus is then left on the page, so the focus needs no scrolling.
 class TRibbonTab : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +31,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void FitGroups();
     QToolButton *MakeScrollButton(Qt::ArrowType arrow, int direction);
     void ScrollBy(int pixels);
     void UpdateScrollButtons();

@@ -17,10 +17,12 @@
 #include <set>
 
 #include "tests/support/QtPrinters.h"
+#include "tests/support/RibbonReach.h"
 #include "widgets/URibbon.h"
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 namespace {
 
@@ -118,8 +120,8 @@ TEST(RibbonButton, ActionHiddenBeforeAddingStaysHidden) {
 }
 
 // Items given as letters: S small button, h small button of a hidden action, w a widget in a
-// row, W a wide widget, L a large button, | a separator. Expected: the column of each shown
-// item except separators, counted from the left.
+// row, L a large button, | a separator. Expected: the column of each shown item except
+// separators, counted from the left.
 struct TColumnCase {
     const char *items;
     std::vector<int> columns;
@@ -151,10 +153,6 @@ TEST_P(RibbonGroupColumns, StackSmallItemsInColumnsOfThree) {
                 shown.push_back(new QCheckBox(QStringLiteral("Volba")));
                 f.group.AddWidget(shown.back());
                 break;
-            case 'W':
-                shown.push_back(new QLineEdit);
-                f.group.AddWideWidget(shown.back());
-                break;
             case '|':
                 f.group.AddSeparator();
                 break;
@@ -182,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TColumnCase{"SSSSSSS", {0, 0, 0, 1, 1, 1, 2}}, TColumnCase{"SwS", {0, 0, 0}},
                     TColumnCase{"SShS", {0, 0, 0}},         // a hidden one leaves no hole
                     TColumnCase{"SSLSS", {0, 0, 1, 2, 2}},  // a large button ends a column
-                    TColumnCase{"LWS", {0, 1, 2}},
+                    TColumnCase{"LwS", {0, 1, 1}},
                     TColumnCase{"S|S", {0, 1}},  // the line itself sits between
                     TColumnCase{"hhhS", {0}}));
 
@@ -301,32 +299,145 @@ TEST(Ribbon, TabKeyLeavesTheRibbon) {
     EXPECT_EQ(QApplication::focusWidget(), w.below);
 }
 
-TEST(Ribbon, NarrowWindowKeepsEveryItemWithinReach) {
+// Three groups of different make: large and small buttons with a search box, a group of two
+// flags, and a wide group of many small buttons.
+struct TThreeGroupRibbon : TRibbonWindow {
+    TRibbonTab &tab = ribbon->AddTab(QStringLiteral("Slovníky"));
+    QLineEdit *searchBox = new QLineEdit;
+    std::vector<QAction *> fieldActions;
+
+    TThreeGroupRibbon() {
+        TRibbonGroup &search = tab.AddGroup(QStringLiteral("Parametry hledání"), "Bar1");
+        for (int i = 0; i < 5; ++i)
+            i % 3 ? search.AddSmallButton(Action(QStringLiteral("Tlačítko %1").arg(i)))
+                  : search.AddLargeButton(Action(QStringLiteral("Velké %1").arg(i)));
+        searchBox->setMinimumWidth(180);
+        search.AddWidget(searchBox);
+        TRibbonGroup &flags = tab.AddGroup(QStringLiteral("Směr překladu"), "Bar2");
+        flags.AddIconButton(Action(QStringLiteral("Směr 1")));
+        flags.AddIconButton(Action(QStringLiteral("Směr 2")));
+        TRibbonGroup &fields = tab.AddGroup(QStringLiteral("Výběr slovníků"), "Bar3");
+        for (int i = 0; i < 15; ++i) {
+            fieldActions.push_back(Action(QStringLiteral("Obor číslo %1").arg(i)));
+            fieldActions.back()->setCheckable(true);
+            fields.AddSmallButton(fieldActions.back());
+        }
+    }
+    QAction *Action(const QString &text) {
+        auto *action = new QAction(SomeIcon(), text, &tab);
+        action->setObjectName(text);
+        return action;
+    }
+    void ResizeTo(int width) {
+        window.resize(width, 576);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tab.width() == window.width(); }));
+        QApplication::processEvents();
+    }
+    int CollapsedWidth() {
+        int width = 0;
+        for (int i = 0; i < tab.GroupCount(); ++i) width += tab.Group(i).CollapsedWidth();
+        return width;
+    }
+    bool Scrolls() {
+        for (auto *b : tab.findChildren<QToolButton *>())
+            if (b->arrowType() != Qt::NoArrow && b->isVisible()) return true;
+        return false;
+    }
+};
+
+TEST(RibbonCollapse, GroupsCollapseLastFirstAndNeverShowHalfTheirControls) {
+    TThreeGroupRibbon r;
+    r.Show(1800);
+    // Narrowing step by step, then widening again.
+    std::vector<int> widths;
+    for (int width = 1800; width >= 300; width -= 100) widths.push_back(width);
+    for (int width = 400; width <= 1800; width += 100) widths.push_back(width);
+    int previousWidth = widths.front();
+    int previousTail = 0;
+    for (int width : widths) {
+        r.ResizeTo(width);
+        SCOPED_TRACE(r.window.width());
+        const int tail = CollapsedTail(r.tab);
+        ASSERT_GE(tail, 0) << "a group collapsed before one after it";
+        if (r.window.width() < previousWidth) {
+            EXPECT_GE(tail, previousTail);
+        } else {
+            EXPECT_LE(tail, previousTail);
+        }
+        EXPECT_THAT(UnreachableControls(r.tab, {r.searchBox}), IsEmpty());
+        if (tail < r.tab.GroupCount()) {
+            EXPECT_FALSE(r.Scrolls());
+        }
+        previousWidth = r.window.width();
+        previousTail = tail;
+    }
+    r.ResizeTo(300);
+    EXPECT_EQ(CollapsedTail(r.tab), r.tab.GroupCount());
+    EXPECT_FALSE(r.Scrolls());  // all collapsed still fits
+    r.ResizeTo(1800);
+    EXPECT_EQ(CollapsedTail(r.tab), 0);
+}
+
+TEST(RibbonCollapse, DropDownOfACollapsedGroupWorksItsActions) {
+    TThreeGroupRibbon r;
+    TRibbonGroup &fields = r.tab.Group(2);
+    QAction *command = r.Action(QStringLiteral("Příkaz"));
+    fields.AddSmallButton(command);
+    r.Show(713);
+    ASSERT_TRUE(fields.IsCollapsed());
+
+    QToolButton &collapsed = fields.CollapsedButton();
+    EXPECT_EQ(collapsed.text().remove(u'\u25BE').simplified(), fields.Caption());
+    EXPECT_EQ(collapsed.icon().cacheKey(), r.fieldActions[0]->icon().cacheKey());
+
+    QTest::mouseClick(&collapsed, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fields.DropDown()));
+    EXPECT_GE(fields.DropDown().y(), collapsed.mapToGlobal(QPoint(0, collapsed.height())).y());
+
+    // A switch stays in view with its new state, a command closes the drop-down.
+    auto *field = fields.DropDown().findChild<QToolButton *>(QStringLiteral("Obor číslo 3Button"));
+    ASSERT_NE(field, nullptr);
+    QTest::mouseClick(field, Qt::LeftButton);
+    EXPECT_TRUE(r.fieldActions[3]->isChecked());
+    EXPECT_TRUE(field->isChecked());
+    EXPECT_TRUE(fields.DropDown().isVisible());
+
+    QSignalSpy triggered(command, &QAction::triggered);
+    auto *commandButton =
+        fields.DropDown().findChild<QToolButton *>(QStringLiteral("PříkazButton"));
+    ASSERT_NE(commandButton, nullptr);
+    QTest::mouseClick(commandButton, Qt::LeftButton);
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_FALSE(fields.DropDown().isVisible());
+}
+
+// The subject-field buttons of a dictionary without most fields: the group's width changes
+// while it is collapsed, out of the tab's sight.
+TEST(RibbonCollapse, GroupFollowsTheWidthOfItsShownControls) {
+    TThreeGroupRibbon r;
+    r.Show(713);
+    TRibbonGroup &fields = r.tab.Group(2);
+    ASSERT_TRUE(fields.IsCollapsed());
+
+    for (size_t i = 2; i < r.fieldActions.size(); ++i) r.fieldActions[i]->setVisible(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!fields.IsCollapsed(), 5000);
+    EXPECT_THAT(UnreachableControls(r.tab, {r.searchBox}), IsEmpty());
+
+    for (QAction *action : r.fieldActions) action->setVisible(true);
+    QTRY_VERIFY_WITH_TIMEOUT(fields.IsCollapsed(), 5000);
+    EXPECT_THAT(UnreachableControls(r.tab, {r.searchBox}), IsEmpty());
+}
+
+TEST(RibbonCollapse, PageScrollsOnlyWhenEvenCollapsedGroupsDoNotFit) {
     TRibbonWindow w;
     TRibbonTab &tab = w.ribbon->AddTab(QStringLiteral("Slovníky"));
-    TRibbonGroup &search = tab.AddGroup(QStringLiteral("Parametry"), QStringLiteral("Bar1"));
-    for (int i = 0; i < 6; ++i) {
-        auto *action = new QAction(QStringLiteral("Tlačítko %1").arg(i), &tab);
-        action->setIcon(SomeIcon());
-        i % 3 ? search.AddSmallButton(action) : search.AddLargeButton(action);
-    }
-    auto *searchBox = new QLineEdit;
-    searchBox->setMinimumWidth(220);
-    search.AddWidget(searchBox);
-    TRibbonGroup &fields = tab.AddGroup(QStringLiteral("Výběr"), QStringLiteral("Bar2"));
-    for (int i = 0; i < 16; ++i)
-        fields.AddSmallButton(new QAction(QStringLiteral("Obor číslo %1").arg(i), &tab));
-    QToolButton *last = fields.AddLargeButton(new QAction(QStringLiteral("Poslední"), &tab));
-    w.Show(713);
-
-    EXPECT_LE(w.window.width(), 713);
-    EXPECT_LE(tab.height(), 100);  // compact: about 90 px of content
-    auto *viewport = w.ribbon->findChild<QScrollArea *>()->viewport();
-    const auto fullyShown = [viewport](QWidget *item) {
-        const QRect shown(item->mapTo(viewport, QPoint(0, 0)), item->size());
-        return viewport->rect().contains(shown);
-    };
-    ASSERT_FALSE(fullyShown(last));
+    for (int i = 0; i < 12; ++i)
+        tab.AddGroup(QStringLiteral("Skupina číslo %1").arg(i), QStringLiteral("Bar%1").arg(i))
+            .AddLargeButton(new QAction(SomeIcon(), QStringLiteral("Tlačítko %1").arg(i), &tab));
+    w.Show(400);
+    ASSERT_EQ(CollapsedTail(tab), tab.GroupCount());
+    QToolButton &last = tab.Group(tab.GroupCount() - 1).CollapsedButton();
+    ASSERT_FALSE(ShownWhole(last, tab));
 
     // The arrow at the right edge brings the rest into view.
     QToolButton *right = nullptr;
@@ -334,12 +445,7 @@ TEST(Ribbon, NarrowWindowKeepsEveryItemWithinReach) {
         if (b->arrowType() == Qt::RightArrow) right = b;
     ASSERT_NE(right, nullptr);
     for (int i = 0; i < 20 && right->isVisible(); ++i) QTest::mouseClick(right, Qt::LeftButton);
-    EXPECT_TRUE(fullyShown(last));
-
-    // Focusing the search box scrolls it back.
-    searchBox->setFocus();
-    QApplication::processEvents();
-    EXPECT_TRUE(fullyShown(searchBox));
+    EXPECT_TRUE(ShownWhole(last, tab));
 }
 
 TEST(Ribbon, ControlPageKeysSwitchTabsRoundTheEnds) {
