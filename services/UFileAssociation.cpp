@@ -110,8 +110,9 @@ void WriteFileAssociation(const QString &programPath, const TFileAssociationIcon
         data.filePath(QStringLiteral("mime/packages/tolvan-dictionary.xml")), MimePackage());
     const bool desktopWritten = WriteIfChanged(
         data.filePath(QStringLiteral("applications/tolvan.desktop")), DesktopEntry(programPath));
-    WriteIfChanged(data.filePath(iconFolder + QStringLiteral("apps/%1.png").arg(ApplicationIconName)),
-                   Png(icons.application));
+    WriteIfChanged(
+        data.filePath(iconFolder + QStringLiteral("apps/%1.png").arg(ApplicationIconName)),
+        Png(icons.application));
     WriteIfChanged(data.filePath(iconFolder + QStringLiteral("mimetypes/%1.png").arg(MimeIconName)),
                    Png(icons.dictionaryFile));
 

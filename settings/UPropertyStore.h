@@ -1,6 +1,6 @@
 #pragma once
-#include "settings/UProfileStore.h"
 #include "engine/UStoredProperties.h"
+#include "settings/UProfileStore.h"
 
 // The main window's property store within a profile. A property that was never saved keeps
 // the value the window was designed with; everything is saved, empty lists included.
