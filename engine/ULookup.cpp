@@ -68,9 +68,8 @@ void TLookup::StartSearch(const QString &text) {
     if (text.isEmpty() || stopping_) return;
     const TSearchParams request = RequestFor(text);
     if (IsRunning()) {
+        RequestStop();
         pendingStart_ = request;
-        pendingPhraseTermId_.reset();
-        bothThread_.Stop();
         return;
     }
     // Between the end and the start that was waiting for it, the newer text wins.
@@ -127,12 +126,8 @@ void TLookup::AddPhraseFromMenu(const QModelIndex &termNode) {
 }
 
 void TLookup::DirectionChanged() {
-    pendingStart_.reset();
-    if (IsRunning()) {
-        pendingPhraseTermId_.reset();
-        bothThread_.Stop();
-        clearWhenEnded_ = true;
-    }
+    if (IsRunning()) clearWhenEnded_ = true;
+    RequestStop();
     ClearResultTree(TermTree());
     ClearResultTree(PhraseTree());
 }

@@ -66,9 +66,10 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     errorLog_ = new TErrorLogForm(this);
 
     search_ = new TSearchController(*engine_, *editTerm_, *commands_, *panels_, this);
+    search_->SetSearchBoxRevealer([this] { ribbon_->ShowTabOf(*editTerm_); });
     behaviour_ = new TWindowBehaviour(
         *this, *engine_, *commands_, [this] { return editTerm_->hasFocus(); },
-        [this] { FocusSearchBox(); }, this);
+        [this] { search_->EditTermEnter(); }, this);
     subjectFieldButtons_ = new TSubjectFieldButtons(engine_->Settings().SubjectFields(),
                                                     engine_->Session(), *commands_, this);
     subjectFieldButtons_->ShowSelectionIn(*selectionPanel_);
@@ -114,8 +115,8 @@ void TFormDictionary::BindCommands() {
     TDatabaseSession &session = engine.Session();
     connect(&session, &TDatabaseSession::openStateChanged, this,
             &TFormDictionary::SetDictionaryOpenState);
-    connect(&session, &TDatabaseSession::searchBoxFocusRequested, this,
-            &TFormDictionary::FocusSearchBox);
+    connect(&session, &TDatabaseSession::searchBoxFocusRequested, search_,
+            &TSearchController::EditTermEnter);
     connect(&engine.Lookup(), &TLookup::diagnosticLine, errorLog_, &TErrorLogForm::AddLine);
     connect(&engine.Settings().Window(), &TWindowSettings::suppressAddsChanged, panel1_,
             [this](bool on) { panel1_->setVisible(!on); });
@@ -160,13 +161,7 @@ void TFormDictionary::FirstStartTimerTimer() {
     }
     firstStartTimer_.stop();
     engine_->OpenDictionary(engine_->Session().DataSource().isEmpty());
-    if (!editTerm_->hasFocus()) FocusSearchBox();
-}
-
-void TFormDictionary::FocusSearchBox() {
-    // A box on a hidden tab cannot take the focus.
-    ribbon_->ShowTabOf(*editTerm_);
-    search_->EditTermEnter();
+    if (!editTerm_->hasFocus()) search_->EditTermEnter();
 }
 
 void TFormDictionary::FileOpenExecute() {

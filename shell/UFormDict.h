@@ -63,8 +63,6 @@ private:
     void BindCommands();
     void FirstStartTimerTimer();
     void FileOpenExecute();
-    // Puts the focus into the search box, showing its tab first, and selects the text.
-    void FocusSearchBox();
     void FormClose();
     void ClearResultTrees();
     void PutWindowState();

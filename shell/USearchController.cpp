@@ -208,6 +208,8 @@ bool TSearchController::EditTermKeyDown(const QKeyEvent &key) {
 
 void TSearchController::EditTermEnter() {
     if (!editTerm_.isEnabled()) return;
+    // A box on a hidden tab cannot take the focus.
+    if (revealSearchBox_ && !editTerm_.isVisible()) revealSearchBox_();
     editTerm_.setFocus(Qt::OtherFocusReason);
     editTerm_.selectAll();
 }

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 #include "engine/UDictionary.h"
 #include "engine/USettings.h"
@@ -22,6 +23,11 @@ public:
     void SetSearchKind(TSearchKind kind);
     // Focuses the search box and selects its text.
     void EditTermEnter();
+    // Makes the search box visible when it is not (its ribbon tab hidden); EditTermEnter
+    // calls it first.
+    void SetSearchBoxRevealer(std::function<void()> reveal) {
+        revealSearchBox_ = std::move(reveal);
+    }
 
     void StartExecute();
     // Reverses the direction: a running lookup is stopped and given a second to end; when it
@@ -59,4 +65,5 @@ private:
     QTimer afterSearchSelectTimer_;
     // Runs while a reversal waits for the stopped lookup to end.
     QTimer reversalGrace_;
+    std::function<void()> revealSearchBox_;
 };
