@@ -7,6 +7,8 @@
 #include <QStringConverter>
 #include <QStringList>
 
+#include "engine/UWholeWrite.h"
+
 namespace {
 
 QString IfChanged(const QString &changed, const QString &loaded) {
@@ -54,7 +56,8 @@ void WriteErrorReport(const TErrorReport &report, TUserInterface &ui, const QStr
     const QString fullPath = QFileInfo(path).absoluteFilePath();
     QDir().mkpath(QFileInfo(fullPath).absolutePath());
     QFile file(fullPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    // Unbuffered, so a write that does not fit fails here with the system's reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         TellFailure(ui, QStringLiteral("Vyskytl se problém s otevřením souboru %1.").arg(fullPath),
                     file.errorString());
         return;
@@ -62,7 +65,7 @@ void WriteErrorReport(const TErrorReport &report, TUserInterface &ui, const QStr
     const qint64 sizeBefore = file.size();
     QStringEncoder toUtf16(QStringEncoder::Utf16LE);
     const QByteArray bytes = toUtf16(ErrorReportLine(report));
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!WriteWhole(file, bytes)) {
         const QString reason = file.errorString();
         // A half line would shift every later line by a byte; the file keeps its whole lines.
         file.resize(sizeBefore);

@@ -1,12 +1,16 @@
 #include "engine/UUserDictionaryExport.h"
 
+#include <unistd.h>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/UBusyHold.h"
 #include "engine/UFileError.h"
 #include "engine/UPairTexts.h"
 #include "engine/UUserDictionaryFile.h"
+#include "engine/UWholeWrite.h"
 
 namespace {
 
@@ -57,7 +61,10 @@ public:
         : file_(path), path_(QFileInfo(path).absoluteFilePath()), encoding_(encoding) {
         // A folder that takes no new files may still let the old file be overwritten.
         file_.setDirectWriteFallback(true);
-        if (!file_.open(QIODevice::WriteOnly)) {
+        // Unbuffered: every write reaches the system at once, so its error is the one
+        // commit() checks. Qt's own buffer would meet a full disk only in the final flush,
+        // whose error commit() does not see.
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             throw TFileError(QStringLiteral("Soubor %1 nelze vytvořit.\n\n\r (%2)")
                                  .arg(path_, file_.errorString()));
         }
@@ -73,6 +80,8 @@ public:
 
     void Commit() {
         Flush();
+        // A file system that reserves space late (network, quotas) reports it here.
+        if (::fsync(file_.handle()) != 0) Fail(QString::fromLocal8Bit(std::strerror(errno)));
         if (!file_.commit()) Fail();
     }
 
@@ -80,13 +89,15 @@ private:
     void Flush() {
         const QByteArray bytes = EncodeText(pending_, encoding_);
         pending_.clear();
-        if (file_.write(bytes) != bytes.size()) Fail();
+        if (!WriteWhole(file_, bytes)) Fail();
     }
 
-    [[noreturn]] void Fail() {
-        throw TFileError(QStringLiteral("Zápis do souboru %1 se nezdařil!\n\n\r (%2)")
-                             .arg(path_, file_.errorString()));
+    [[noreturn]] void Fail(const QString &reason) {
+        file_.cancelWriting();
+        throw TFileError(
+            QStringLiteral("Zápis do souboru %1 se nezdařil!\n\n\r (%2)").arg(path_, reason));
     }
+    [[noreturn]] void Fail() { Fail(file_.errorString()); }
 
     QSaveFile file_;
     QString path_;

@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
 
 #include "engine/UFaultyEntryReport.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/TFileSizeLimit.h"
 #include "tests/support/TRecordingUserInterface.h"
 
 using testing::ElementsAre;
@@ -110,6 +112,28 @@ TEST(ErrorReport, FailuresAreToldWithThePath) {
         EXPECT_EQ(ui.messages[0].caption, QStringLiteral("Evidence chybného výrazu"));
         EXPECT_EQ(ui.messages[0].icon, TMessageIcon::Error);
     }
+}
+
+TEST(ErrorReport, ReportThatDoesNotFitKeepsTheEarlierLinesAndTellsWhy) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("chyby.txt"));
+    TRecordingUserInterface ui;
+    WriteErrorReport(LoadedEntry(), ui, path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    {
+        const TFileSizeLimit limit(static_cast<rlim_t>(before.size() + 7));
+        WriteErrorReport(LoadedEntry(), ui, path);
+    }
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text.contains(QString::fromLocal8Bit(strerror(EFBIG))))
+        << ui.messages[0].text.toStdString();
 }
 
 TEST(ErrorReport, FileLivesInTheWritableDataFolder) {

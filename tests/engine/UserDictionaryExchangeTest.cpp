@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cstring>
 
 #include "engine/UFileError.h"
 #include "engine/UUserDictionaryExport.h"
 #include "engine/UUserDictionaryImport.h"
+#include "tests/support/TFileSizeLimit.h"
 #include "tests/support/TStoreFixture.h"
 
 using testing::ElementsAre;
@@ -106,6 +110,46 @@ TEST_F(UserDictionaryExchangeTest, ExportFailureIsToldAndLeavesTheOldFile) {
     EXPECT_TRUE(source_.ui.messages[0].text.startsWith(QStringLiteral("Soubor ")));
     EXPECT_EQ(source_.ui.messages[0].icon, TMessageIcon::Error);
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(UserDictionaryExchangeTest, ExportThatRunsOutOfRoomFailsWithTheReasonAndKeepsTheOldFile) {
+    {
+        TTransaction filling(source_.dict.Connection());
+        for (int i = 0; i < 300; ++i) {
+            source_.dict.AddPair(QStringLiteral("word %1").arg(i),
+                                 QStringLiteral("slovo %1").arg(i), 0);
+        }
+        filling.Commit();
+    }
+    const QString path = PathOf(QStringLiteral("full.txt"));
+    const auto whole = static_cast<rlim_t>(WriteUserDictionaryFile(
+        source_.dict.Connection(), path, TTextEncoding::Utf8, TExportSort::None));
+    const rlim_t wholeBytes = static_cast<rlim_t>(QFileInfo(path).size());
+    ASSERT_EQ(whole, 300u);
+    // No room at all, room that ends in the middle of a line, and room for all but the end.
+    for (const rlim_t room : {rlim_t{0}, wholeBytes / 3, wholeBytes - 10}) {
+        WriteBytes(path, "old contents");
+        source_.ui.messages.clear();
+
+        bool written = true;
+        {
+            const TFileSizeLimit limit(room);
+            written = ExportUserDictionary(source_.dict.Connection(), source_.ui, path,
+                                           TTextEncoding::Utf8, TExportSort::None);
+        }
+
+        SCOPED_TRACE(room);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(ReadBytes(path), QByteArray("old contents"));
+        EXPECT_EQ(QDir(source_.dict.Folder()).entryList({QStringLiteral("full*")}, QDir::Files),
+                  QStringList{QStringLiteral("full.txt")});
+        ASSERT_EQ(source_.ui.messages.size(), 1u);
+        EXPECT_EQ(source_.ui.messages[0].icon, TMessageIcon::Error);
+        EXPECT_TRUE(source_.ui.messages[0].text.startsWith(QStringLiteral("Zápis do souboru ")))
+            << source_.ui.messages[0].text.toStdString();
+        EXPECT_TRUE(source_.ui.messages[0].text.contains(QString::fromLocal8Bit(strerror(EFBIG))))
+            << source_.ui.messages[0].text.toStdString();
+    }
 }
 
 TEST_F(UserDictionaryExchangeTest, ExportThenImportGivesTheSamePairsInBothEncodings) {
