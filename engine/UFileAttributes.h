@@ -11,7 +11,16 @@ public:
     virtual bool ClearReadOnly(const QString &path) = 0;
 };
 
+// A file counts as writable only in a folder that takes new files too: writing makes a
+// journal beside the dictionary. In a folder that does not, the file's mark is left alone.
 class TPosixFileAttributes : public TFileAttributes {
 public:
     bool ClearReadOnly(const QString &path) override;
+};
+
+// For readers that must leave the file exactly as it is: its mode is never touched and the
+// session opens it read-only.
+class TLeaveFileAsItIs : public TFileAttributes {
+public:
+    bool ClearReadOnly(const QString &) override { return true; }
 };

@@ -35,6 +35,13 @@ int IntegerOf(const QVariant &value, TPropertiesColumn column) {
 
 }  // namespace
 
+QString MissingDictionaryStatus(const QString &path) {
+    if (QFileInfo(path).isDir()) {
+        return QStringLiteral("Zadaná cesta je složka, ne soubor databáze: ") + path;
+    }
+    return QStringLiteral("Soubor databáze neexistuje!");
+}
+
 QString BuildConnectionString(const QString &path, bool readOnly) {
     return DatabaseUri(path, readOnly ? TOpenMode::ReadOnly : TOpenMode::ReadWrite);
 }
@@ -184,7 +191,7 @@ void TDatabaseSession::OpenDictionary(bool askUser) {
             SetDataSource(rememberedPath);
         }
     } else {
-        ui_.SetStatusText(QStringLiteral("Soubor databáze neexistuje!"));
+        ui_.SetStatusText(MissingDictionaryStatus(dataSource_));
     }
 
     if (askUser) {

@@ -78,6 +78,9 @@ private:
     QDate date_;
 };
 
+// What the status bar says when the path is not a file: missing, or a folder.
+QString MissingDictionaryStatus(const QString &path);
+
 // The SQLite URI of a dictionary file: read-write, or read-only for a file that stays
 // read-only. There is no password or workgroup file.
 QString BuildConnectionString(const QString &path, bool readOnly);

@@ -13,7 +13,6 @@
 #include "engine/USettings.h"
 #include "tests/support/TDictionaryHolder.h"
 #include "tests/support/TRecordingUserInterface.h"
-#include "tests/support/TStuckReadOnly.h"
 #include "tests/support/TTestDictionary.h"
 
 namespace {
@@ -116,7 +115,7 @@ TEST(CompactCommand, FailureSaysChybaAndReopensTheUntouchedFile) {
 }
 
 TEST(CompactCommand, DictionaryOpenedReadOnlyIsLeftAsItIs) {
-    TOpenDictionary open(std::make_unique<TStuckReadOnly>());
+    TOpenDictionary open(std::make_unique<TLeaveFileAsItIs>());
     ASSERT_TRUE(open.engine.Session().DatabaseFileReadOnly());
     const QByteArray before = TTestDictionary::BytesOf(open.dict.Path());
 

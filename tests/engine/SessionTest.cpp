@@ -7,13 +7,14 @@
 #include "engine/UData.h"
 #include "engine/UDatabase.h"
 #include "engine/UDictionary.h"
+#include "engine/UFileAttributes.h"
 #include "engine/ULanguagePair.h"
 #include "engine/USession.h"
 #include "engine/USettings.h"
 #include "engine/UUserInterface.h"
 #include "tests/support/TRecordingUserInterface.h"
-#include "tests/support/TStuckReadOnly.h"
 #include "tests/support/TTestDictionary.h"
+#include "tests/support/TUnwritableFolder.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -187,6 +188,16 @@ TEST_F(SessionTest, MissingFileOnlySaysSoInTheStatusBar) {
     EXPECT_EQ(engine_.Session().DataSource(), path);
 }
 
+TEST_F(SessionTest, FolderGivenAsTheDictionarySaysItIsAFolder) {
+    TTestDictionary dict;
+    Open(dict.Folder());
+    EXPECT_FALSE(engine_.IsDictionaryOpen());
+    EXPECT_TRUE(ui_.messages.empty());
+    EXPECT_THAT(ui_.statuses,
+                ElementsAre(QStringLiteral("Zadaná cesta je složka, ne soubor databáze: ") +
+                            dict.Folder()));
+}
+
 TEST_F(SessionTest, PropertiesWithoutTheirRowFailTheVersionCheck) {
     TTestDictionary good;
     good.CloseConnection();
@@ -289,7 +300,7 @@ TEST_F(SessionTest, DisconnectAndReconnectKeepTheSameFileQuietly) {
 
 TEST_F(SessionTest, FileThatStaysReadOnlyIsOpenedReadOnly) {
     TRecordingUserInterface ui;
-    TDictionary engine(ui, QString(), std::make_unique<TStuckReadOnly>());
+    TDictionary engine(ui, QString(), std::make_unique<TLeaveFileAsItIs>());
     TTestDictionary dict;
     dict.CloseConnection();
     engine.SetDataSource(dict.Path());
@@ -301,6 +312,25 @@ TEST_F(SessionTest, FileThatStaysReadOnlyIsOpenedReadOnly) {
     EXPECT_TRUE(engine.GetConnection().IsReadOnly());
     EXPECT_THROW(engine.GetConnection().Execute(QStringLiteral("DELETE FROM Term1")),
                  TDatabaseError);
+}
+
+TEST_F(SessionTest, FileInAFolderThatTakesNoNewFilesIsReadReadOnlyAndLeftAsItWas) {
+    TTestDictionary dict;
+    dict.AddPair(QStringLiteral("house"), QStringLiteral("dům"));
+    dict.CloseConnection();
+    const QByteArray before = TTestDictionary::BytesOf(dict.Path());
+    const TUnwritableFolder unwritable(dict.Folder());
+    if (!unwritable.Works()) GTEST_SKIP() << "no way to make a folder unwritable here";
+
+    Open(dict.Path());
+    ASSERT_TRUE(engine_.IsDictionaryOpen()) << ui_.messages.size();
+    EXPECT_TRUE(ui_.messages.empty());
+    EXPECT_TRUE(engine_.Session().DatabaseFileReadOnly());
+    EXPECT_EQ(engine_.GetConnection().QueryValue(QStringLiteral("SELECT Term FROM Term1")),
+              QStringLiteral("house"));
+    engine_.SetDictionaryConnected(false);
+
+    EXPECT_EQ(TTestDictionary::BytesOf(dict.Path()), before);
 }
 
 TEST_F(SessionTest, ReadOnlyMarkIsClearedBeforeOpening) {

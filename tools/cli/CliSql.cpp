@@ -2,6 +2,7 @@
 #include <QStringList>
 
 #include "engine/UDatabase.h"
+#include "engine/USession.h"
 #include "tools/cli/CliCommands.h"
 #include "tools/cli/CliCommon.h"
 
@@ -13,7 +14,7 @@ int RunSql(const QStringList &args) {
     const QStringList positional =
         ParseArguments(parser, args, QStringLiteral("FILE STATEMENT"), 2, 2);
     if (!QFileInfo(positional[0]).isFile()) {
-        PrintError(QStringLiteral("Soubor databáze neexistuje!"));
+        PrintError(MissingDictionaryStatus(positional[0]));
         return ExitCannotOpen;
     }
 
