@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -74,6 +77,8 @@ TEST_F(CliTest, ExitCodesTellUsageOpenAndOtherFailuresApart) {
              {{"create", good, "--pair", "0"}, 3, "již existuje"},
              {{"info", PathOf("missing.tvd")}, 2, "Soubor databáze neexistuje!"},
              {{"info", old}, 2, "Nesprávná verze databáze!"},
+             {{"info", folder_.path()}, 2, "Zadaná cesta je složka, ne soubor databáze"},
+             {{"sql", folder_.path(), "SELECT 1"}, 2, "je složka"},
              {{"sql", PathOf("missing.tvd"), "SELECT 1"}, 2, "neexistuje"},
              {{"sql", good, "DELETE FROM Term1"}, 3, "readonly"},
              {{"sql", good, "SELEC 1"}, 3, "syntax"},
@@ -85,6 +90,44 @@ TEST_F(CliTest, ExitCodesTellUsageOpenAndOtherFailuresApart) {
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         EXPECT_THAT(run.err.toStdString(), HasSubstr(c.stderrHas))
             << c.args.join(' ').toStdString();
+    }
+}
+
+TEST_F(CliTest, ReadingCommandsLeaveTheFileAsItWasModeAndTimeIncluded) {
+    const QString path = PathOf(QStringLiteral("kept.tvd"));
+    ASSERT_EQ(RunCli({"create", path, "--pair", "0"}).exitCode, 0);
+    ASSERT_EQ(RunCli({"add", path, "--l1", "house", "--l2", "dům", "--field", "0"}).exitCode,
+              0);
+    ASSERT_TRUE(
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)),
+                                     QFileDevice::FileModificationTime));
+    }
+    const QByteArray bytes = TTestDictionary::BytesOf(path);
+    const QFileInfo before(path);
+    QTemporaryDir elsewhere;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), elsewhere.path());
+
+    for (const QStringList &args : std::initializer_list<QStringList>{
+             {"info", path},
+             {"lookup", path, "house"},
+             {"lookup", path, "hou*", "--kind", "2", "--json"},
+             {"export", path, elsewhere.filePath("out.txt")},
+             {"sql", path, "SELECT count(*) FROM Translation"},
+             {"settings", path},
+         }) {
+        const TRun run = RunCli(args, environment);
+        EXPECT_EQ(run.exitCode, 0) << args.join(' ').toStdString() << run.err.toStdString();
+        const QFileInfo after(path);
+        EXPECT_EQ(TTestDictionary::BytesOf(path), bytes) << args.join(' ').toStdString();
+        EXPECT_EQ(after.permissions(), before.permissions()) << args.join(' ').toStdString();
+        EXPECT_EQ(after.lastModified(), before.lastModified()) << args.join(' ').toStdString();
+        EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"kept.tvd"})
+            << args.join(' ').toStdString();
     }
 }
 

@@ -13,7 +13,7 @@ int RunAdd(const QStringList &args) {
     const QStringList positional = ParseArguments(parser, args, QStringLiteral("FILE"), 1, 1);
     const TPairValues pair = PairFromOptions(parser);
 
-    return WithDictionary(positional[0], [&pair](TDictionary &dictionary) {
+    return WithDictionary(positional[0], TDictionaryUse::Write, [&pair](TDictionary &dictionary) {
         TRecordStore &store = dictionary.RecordStore();
         store.ClearLastWriteFailed();
         TPairTerms terms;

@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "engine/UDatabaseError.h"
-#include "engine/UFileAttributes.h"
 #include "engine/UFileError.h"
 
 void PrintOut(const QString &line) {
@@ -76,9 +75,15 @@ int IntegerOption(const QCommandLineParser &parser, const QString &name, int min
     return value;
 }
 
-int WithDictionary(const QString &path, const std::function<int(TDictionary &)> &work) {
+std::unique_ptr<TFileAttributes> FileAttributesFor(TDictionaryUse use) {
+    if (use == TDictionaryUse::Read) return std::make_unique<TLeaveFileAsItIs>();
+    return std::make_unique<TPosixFileAttributes>();
+}
+
+int WithDictionary(const QString &path, TDictionaryUse use,
+                   const std::function<int(TDictionary &)> &work) {
     TCliUserInterface ui;
-    TDictionary dictionary(ui);
+    TDictionary dictionary(ui, QString(), FileAttributesFor(use));
     if (!OpenDictionaryAsProgram(dictionary, ui, path)) return ExitCannotOpen;
     try {
         return work(dictionary);

@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "engine/UDictionary.h"
+#include "engine/UFileAttributes.h"
 #include "engine/UUserInterface.h"
 
 // Exit codes shared by every subcommand.
@@ -41,12 +43,20 @@ private:
 QStringList ParseArguments(QCommandLineParser &parser, const QStringList &args,
                            const QString &positionalSyntax, int minPositional, int maxPositional);
 
+// What a subcommand does with the dictionary. Reading leaves the file exactly as it was, mode
+// and time included: it is opened read-only.
+enum class TDictionaryUse { Write, Read };
+
+// The file attributes of a dictionary opened for this use.
+std::unique_ptr<TFileAttributes> FileAttributesFor(TDictionaryUse use);
+
 // Opens a dictionary as the program does; on failure says why on stderr and returns false.
 bool OpenDictionaryAsProgram(TDictionary &dictionary, TCliUserInterface &ui, const QString &path);
 
 // Opens the dictionary as the program does and runs the work on it. A file that does not
 // open exits 2; a database or file error inside the work is printed and exits 3.
-int WithDictionary(const QString &path, const std::function<int(TDictionary &)> &work);
+int WithDictionary(const QString &path, TDictionaryUse use,
+                   const std::function<int(TDictionary &)> &work);
 
 // Says what is wrong, prints the help and exits 1.
 [[noreturn]] void UsageError(const QCommandLineParser &parser, const QString &message);

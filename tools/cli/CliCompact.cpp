@@ -7,7 +7,7 @@ int RunCompact(const QStringList &args) {
         QStringLiteral("Zkomprimuje slovník: přepíše soubor bez prázdného místa."));
     const QStringList positional = ParseArguments(parser, args, QStringLiteral("FILE"), 1, 1);
 
-    return WithDictionary(positional[0], [](TDictionary &dictionary) {
+    return WithDictionary(positional[0], TDictionaryUse::Write, [](TDictionary &dictionary) {
         QString reason;
         if (dictionary.CompactDatabase(&reason)) return static_cast<int>(ExitSuccess);
         PrintError(QStringLiteral("Slovník nebyl zkomprimován: ") + reason);

@@ -10,7 +10,7 @@ int RunDelete(const QStringList &args) {
     const QStringList positional = ParseArguments(parser, args, QStringLiteral("FILE ID"), 2, 2);
     const qint64 id = PairIdArgument(parser, positional[1]);
 
-    return WithDictionary(positional[0], [id](TDictionary &dictionary) {
+    return WithDictionary(positional[0], TDictionaryUse::Write, [id](TDictionary &dictionary) {
         TRecordStore &store = dictionary.RecordStore();
         if (!store.ReferenceOf(id)) {
             PrintError(QStringLiteral("Záznam %1 neexistuje.").arg(id));

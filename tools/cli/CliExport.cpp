@@ -28,7 +28,7 @@ int RunExport(const QStringList &args) {
     }
     const QString out = QFileInfo(positional[1]).absoluteFilePath();
 
-    return WithDictionary(positional[0], [&](TDictionary &dictionary) {
+    return WithDictionary(positional[0], TDictionaryUse::Read, [&](TDictionary &dictionary) {
         WriteUserDictionaryFile(dictionary.GetConnection(), out, encoding, sort);
         return static_cast<int>(ExitSuccess);
     });

@@ -13,7 +13,7 @@ int RunImportUser(const QStringList &args) {
     const TTextEncoding encoding = EncodingFromOption(parser);
     const QString in = positional[1];
 
-    return WithDictionary(positional[0], [&](TDictionary &dictionary) {
+    return WithDictionary(positional[0], TDictionaryUse::Write, [&](TDictionary &dictionary) {
         const TImportCounts counts =
             ImportUserDictionary(ReadUserDictionaryFile(in, encoding), dictionary.RecordStore(),
                                  dictionary.KeywordIndex());

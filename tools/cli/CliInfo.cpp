@@ -7,7 +7,7 @@ int RunInfo(const QStringList &args) {
         QStringLiteral("Otevře slovník jako program a vypíše jeho vlastnosti."));
     const QStringList positional = ParseArguments(parser, args, QStringLiteral("FILE"), 1, 1);
 
-    return WithDictionary(positional[0], [](TDictionary &dictionary) {
+    return WithDictionary(positional[0], TDictionaryUse::Read, [](TDictionary &dictionary) {
         for (const QString &line : dictionary.PropertiesReport()) PrintOut(line);
         return static_cast<int>(ExitSuccess);
     });

@@ -83,7 +83,7 @@ int RunLookup(const QStringList &args) {
     const auto root = static_cast<TWordRoot>(IntegerOption(parser, QStringLiteral("root"), 0, 2));
 
     TCliUserInterface ui;
-    TDictionary dictionary(ui);
+    TDictionary dictionary(ui, QString(), FileAttributesFor(TDictionaryUse::Read));
     dictionary.Settings().Search().SetSort(OptionFlag(parser, QStringLiteral("sort")));
     TResultSettings &results = dictionary.Settings().Results();
     results.SetExpandLevel(IntegerOption(parser, QStringLiteral("expand-level"), 1, 12));

@@ -8,7 +8,7 @@ int RunRebuildKeywords(const QStringList &args) {
         "Vymaže obě tabulky klíčových slov a naplní je znovu ze všech dvojic slovníku."));
     const QStringList positional = ParseArguments(parser, args, QStringLiteral("FILE"), 1, 1);
 
-    return WithDictionary(positional[0], [](TDictionary &dictionary) {
+    return WithDictionary(positional[0], TDictionaryUse::Write, [](TDictionary &dictionary) {
         return static_cast<int>(dictionary.BuildKeywords1() ? ExitSuccess : ExitFailure);
     });
 }

@@ -14,21 +14,22 @@ int RunUpdate(const QStringList &args) {
     const qint64 id = PairIdArgument(parser, positional[1]);
     const TPairValues pair = PairFromOptions(parser);
 
-    return WithDictionary(positional[0], [&pair, id](TDictionary &dictionary) {
-        TRecordStore &store = dictionary.RecordStore();
-        if (!store.ReferenceOf(id)) {
-            PrintError(QStringLiteral("Záznam %1 neexistuje.").arg(id));
-            return static_cast<int>(ExitFailure);
-        }
-        store.ClearLastWriteFailed();
-        TPairTerms terms;
-        // A refusal has been told on stderr by the store.
-        store.UpdateTranslation(id, pair, terms);
-        if (store.LastWriteFailed()) {
-            const bool duplicate = store.LastRefusal() && store.LastRefusal()->IsDuplicate();
-            return static_cast<int>(duplicate ? ExitDuplicate : ExitFailure);
-        }
-        dictionary.KeywordIndex().UpdatePairKeywords(pair, terms);
-        return static_cast<int>(ExitSuccess);
-    });
+    return WithDictionary(
+        positional[0], TDictionaryUse::Write, [&pair, id](TDictionary &dictionary) {
+            TRecordStore &store = dictionary.RecordStore();
+            if (!store.ReferenceOf(id)) {
+                PrintError(QStringLiteral("Záznam %1 neexistuje.").arg(id));
+                return static_cast<int>(ExitFailure);
+            }
+            store.ClearLastWriteFailed();
+            TPairTerms terms;
+            // A refusal has been told on stderr by the store.
+            store.UpdateTranslation(id, pair, terms);
+            if (store.LastWriteFailed()) {
+                const bool duplicate = store.LastRefusal() && store.LastRefusal()->IsDuplicate();
+                return static_cast<int>(duplicate ? ExitDuplicate : ExitFailure);
+            }
+            dictionary.KeywordIndex().UpdatePairKeywords(pair, terms);
+            return static_cast<int>(ExitSuccess);
+        });
 }
