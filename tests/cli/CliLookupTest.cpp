@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -116,21 +117,45 @@ TEST_F(CliLookupTest, JsonCarriesTheNodeRecordsCaptionsAndTints) {
     EXPECT_EQ(phrase[U("children")].toArray().size(), 1);
 }
 
-TEST_F(CliLookupTest, LookupErrorsAreReportedAsDiagnostics) {
+TEST_F(CliLookupTest, LookupErrorsAreReportedAsDiagnosticsAndExitWith3) {
     {
         TTransaction transaction(dict_.Connection());
         for (int i = 0; i < 102; ++i) dict_.AddPair(U("same"), U("stejný"));
         transaction.Commit();
     }
     const TRun json = Lookup(Args({"--json"}, "same"));
-    EXPECT_EQ(json.exitCode, 0);
+    EXPECT_EQ(json.exitCode, 3);
     const QJsonObject result = QJsonDocument::fromJson(json.out.toUtf8()).object();
     EXPECT_EQ(result[U("diagnostics")].toArray().size(), 1);
     EXPECT_TRUE(result[U("terms")].toArray().isEmpty());
 
     const TRun text = Lookup(Args({}, "same"));
+    EXPECT_EQ(text.exitCode, 3);
     EXPECT_THAT(text.err.toStdString(), HasSubstr("101"));
     EXPECT_EQ(text.out, U("Výrazy: 0\nSpojení a fráze: 0\n"));
+}
+
+TEST(CliLookupDamage, ZeroedPageOfTheTermsEndsTheLookupWithExitCode3) {
+    TTestDictionary dict;
+    dict.AddNumberedPairs(3000);
+    const qint64 pageSize = dict.Connection().QueryValue(U("PRAGMA page_size")).toLongLong();
+    const qint64 leaf = dict.Connection()
+                            .QueryValue(U("SELECT pageno FROM dbstat WHERE name = 'Term1' AND "
+                                          "pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET 3"))
+                            .toLongLong();
+    ASSERT_GT(leaf, 0);
+    dict.CloseConnection();
+    {
+        QFile file(dict.Path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek((leaf - 1) * pageSize));
+        file.write(QByteArray(static_cast<int>(pageSize), '\0'));
+    }
+
+    const TRun run = Lookup({dict.Path(), U("w*"), U("--kind"), U("2")});
+
+    EXPECT_EQ(run.exitCode, 3) << run.out.toStdString();
+    EXPECT_THAT(run.err.toStdString(), HasSubstr("malformed"));
 }
 
 TEST_F(CliLookupTest, BadArgumentsAndFilesHaveTheirExitCodes) {

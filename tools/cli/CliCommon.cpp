@@ -9,10 +9,14 @@
 #include "engine/UDatabaseError.h"
 #include "engine/UFileError.h"
 
-void PrintOut(const QString &line) {
+QTextStream &StandardOutput() {
     static QTextStream out(stdout);
-    out << line << '\n';
-    out.flush();
+    return out;
+}
+
+void PrintOut(const QString &line) {
+    StandardOutput() << line << '\n';
+    StandardOutput().flush();
 }
 
 void PrintError(const QString &line) {

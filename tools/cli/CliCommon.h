@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,8 @@ enum TExitCode {
     ExitDuplicate = 4,
 };
 
+// Standard output as text; PrintOut flushes it after each line.
+QTextStream &StandardOutput();
 void PrintOut(const QString &line);
 void PrintError(const QString &line);
 

@@ -1,39 +1,55 @@
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QStringList>
+#include <array>
+#include <vector>
 
 #include "engine/ULookup.h"
 #include "engine/USettings.h"
 #include "tools/cli/CliCommands.h"
 #include "tools/cli/CliCommon.h"
+#include "tools/cli/CliJsonWriter.h"
 
 namespace {
 
-QJsonObject NodeJson(const TResultTreeModel &tree, const QModelIndex &node) {
+void WriteNodes(TJsonWriter &json, const TResultTreeModel &tree, const QModelIndex &parent);
+
+void WriteNode(TJsonWriter &json, const TResultTreeModel &tree, const QModelIndex &node) {
     const TNodeRecord &record = *tree.NodeRecord(node);
-    QJsonArray children;
-    for (int row = 0; row < tree.rowCount(node); ++row) {
-        children.append(NodeJson(tree, tree.index(row, 0, node)));
-    }
-    return {
-        {QStringLiteral("text"), tree.GetNodeText(node)},
-        {QStringLiteral("termId"), record.termId},
-        {QStringLiteral("side"), static_cast<int>(record.side)},
-        {QStringLiteral("xref"), record.crossReference},
-        {QStringLiteral("field"), record.subjectField},
-        {QStringLiteral("translationId"), record.translationId},
-        {QStringLiteral("article"), record.article},
-        {QStringLiteral("comment"), record.comment},
-        {QStringLiteral("expanded"), tree.IsExpanded(node)},
-        {QStringLiteral("children"), children},
-    };
+    json.BeginObject();
+    json.Key(QStringLiteral("text"));
+    json.String(tree.GetNodeText(node));
+    json.Key(QStringLiteral("termId"));
+    json.Number(record.termId);
+    json.Key(QStringLiteral("side"));
+    json.Number(static_cast<int>(record.side));
+    json.Key(QStringLiteral("xref"));
+    json.Bool(record.crossReference);
+    json.Key(QStringLiteral("field"));
+    json.Number(record.subjectField);
+    json.Key(QStringLiteral("translationId"));
+    json.Number(record.translationId);
+    json.Key(QStringLiteral("article"));
+    json.String(record.article);
+    json.Key(QStringLiteral("comment"));
+    json.String(record.comment);
+    json.Key(QStringLiteral("expanded"));
+    json.Bool(tree.IsExpanded(node));
+    json.Key(QStringLiteral("children"));
+    WriteNodes(json, tree, node);
+    json.EndObject();
 }
 
-QJsonArray TreeJson(const TResultTreeModel &tree) {
-    QJsonArray nodes;
-    for (int row = 0; row < tree.rowCount(); ++row)
-        nodes.append(NodeJson(tree, tree.index(row, 0)));
-    return nodes;
+void WriteNodes(TJsonWriter &json, const TResultTreeModel &tree, const QModelIndex &parent) {
+    json.BeginArray();
+    for (int row = 0; row < tree.rowCount(parent); ++row) {
+        WriteNode(json, tree, tree.index(row, 0, parent));
+    }
+    json.EndArray();
+}
+
+void WriteStrings(TJsonWriter &json, const QStringList &texts) {
+    json.BeginArray();
+    for (const QString &text : texts) json.String(text);
+    json.EndArray();
 }
 
 void PrintTree(const TResultTreeModel &tree, const QModelIndex &parent, int level) {
@@ -45,9 +61,38 @@ void PrintTree(const TResultTreeModel &tree, const QModelIndex &parent, int leve
 }
 
 // The CLI has no window: its normal background is white.
-QJsonArray TintJson(const TTreeTint &tint) {
-    if (tint.windowColour) return {255, 255, 255};
-    return {tint.red, tint.green, tint.blue};
+void WriteTint(TJsonWriter &json, const TTreeTint &tint) {
+    json.BeginArray();
+    for (const int channel : tint.windowColour ? std::array{255, 255, 255}
+                                               : std::array{tint.red, tint.green, tint.blue}) {
+        json.Number(channel);
+    }
+    json.EndArray();
+}
+
+// Streamed as it is walked: the trees of a lookup that matches everything are large.
+void WriteJson(TLookup &lookup, const std::vector<TTreeTint> &tints,
+               const QStringList &diagnostics) {
+    TJsonWriter json(StandardOutput());
+    json.BeginObject();
+    json.Key(QStringLiteral("effectiveText"));
+    json.String(lookup.EffectiveSearchText());
+    json.Key(QStringLiteral("termCaption"));
+    json.String(lookup.TermCaption());
+    json.Key(QStringLiteral("phraseCaption"));
+    json.String(lookup.PhraseCaption());
+    json.Key(QStringLiteral("tints"));
+    json.BeginArray();
+    for (const TTreeTint &tint : tints) WriteTint(json, tint);
+    json.EndArray();
+    json.Key(QStringLiteral("diagnostics"));
+    WriteStrings(json, diagnostics);
+    json.Key(QStringLiteral("terms"));
+    WriteNodes(json, lookup.TermTree(), {});
+    json.Key(QStringLiteral("phrases"));
+    WriteNodes(json, lookup.PhraseTree(), {});
+    json.EndObject();
+    StandardOutput().flush();
 }
 
 bool OptionFlag(const QCommandLineParser &parser, const QString &name) {
@@ -93,12 +138,12 @@ int RunLookup(const QStringList &args) {
     dictionary.SetSelectedDicts(TextToSet(parser.value(QStringLiteral("fields"))));
 
     TLookup &lookup = dictionary.Lookup();
-    QJsonArray tints;
-    QJsonArray diagnostics;
+    std::vector<TTreeTint> tints;
+    QStringList diagnostics;
     // Declared last, so it goes first: closing the dictionary at the end clears the tint again.
     const QObject listening;
     QObject::connect(&lookup, &TLookup::termTintChanged, &listening,
-                     [&tints](const TTreeTint &tint) { tints.append(TintJson(tint)); });
+                     [&tints](const TTreeTint &tint) { tints.push_back(tint); });
     QObject::connect(&lookup, &TLookup::diagnosticLine, &listening,
                      [&diagnostics](const QString &line) { diagnostics.append(line); });
     dictionary.SetDirection(direction);
@@ -109,18 +154,9 @@ int RunLookup(const QStringList &args) {
 
     try {
         if (parser.isSet(QStringLiteral("json"))) {
-            const QJsonObject result{
-                {QStringLiteral("effectiveText"), lookup.EffectiveSearchText()},
-                {QStringLiteral("termCaption"), lookup.TermCaption()},
-                {QStringLiteral("phraseCaption"), lookup.PhraseCaption()},
-                {QStringLiteral("tints"), tints},
-                {QStringLiteral("diagnostics"), diagnostics},
-                {QStringLiteral("terms"), TreeJson(lookup.TermTree())},
-                {QStringLiteral("phrases"), TreeJson(lookup.PhraseTree())},
-            };
-            PrintOut(QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Indented)));
+            WriteJson(lookup, tints, diagnostics);
         } else {
-            for (const QVariant &line : diagnostics.toVariantList()) PrintError(line.toString());
+            for (const QString &line : diagnostics) PrintError(line);
             PrintOut(QStringLiteral("Výrazy: %1").arg(lookup.TermChannel().Lines()));
             PrintTree(lookup.TermTree(), {}, 0);
             PrintOut(QStringLiteral("Spojení a fráze: %1").arg(lookup.PhraseChannel().Lines()));
@@ -130,5 +166,6 @@ int RunLookup(const QStringList &args) {
         PrintError(error.Message());
         return ExitFailure;
     }
-    return ExitSuccess;
+    // A lookup that met an error has shown a tree that may lack what the error hid.
+    return diagnostics.isEmpty() ? ExitSuccess : ExitFailure;
 }
