@@ -55,6 +55,10 @@ void TStatement::Fail(int rc) const {
 }
 
 void TStatement::Bind(int index, const QString &text) {
+    if (text.contains(QChar(u'\0'))) {
+        throw TDatabaseError(SQLITE_CONSTRAINT_CHECK,
+                             QStringLiteral("Text nesmí obsahovat znak NUL (U+0000)."));
+    }
     const QByteArray utf8 = text.toUtf8();
     const int rc = sqlite3_bind_text(stmt_, index, utf8.constData(), static_cast<int>(utf8.size()),
                                      SQLITE_TRANSIENT);
@@ -261,5 +265,24 @@ TTransaction::~TTransaction() {
 
 void TTransaction::Commit() {
     connection_.Execute(QStringLiteral("COMMIT"));
+    open_ = false;
+}
+
+TSavepoint::TSavepoint(TConnection &connection) : connection_(connection) {
+    connection_.Execute(QStringLiteral("SAVEPOINT unit"));
+}
+
+TSavepoint::~TSavepoint() {
+    if (!open_) return;
+    try {
+        connection_.Execute(QStringLiteral("ROLLBACK TO unit"));
+        connection_.Execute(QStringLiteral("RELEASE unit"));
+    } catch (const TDatabaseError &) {
+        // The enclosing transaction's rollback, or the engine's on close, undoes it.
+    }
+}
+
+void TSavepoint::Release() {
+    connection_.Execute(QStringLiteral("RELEASE unit"));
     open_ = false;
 }

@@ -27,6 +27,8 @@ public:
     TStatement(const TStatement &) = delete;
     TStatement &operator=(const TStatement &) = delete;
 
+    // A text with U+0000 is refused: SQLite's length() and LIKE stop at the first NUL, so the
+    // length rules would pass it and lookups would never find it.
     void Bind(int index, const QString &text);
     void Bind(int index, qint64 value);
     void Bind(int index, int value) { Bind(index, static_cast<qint64>(value)); }
@@ -125,6 +127,21 @@ public:
     TTransaction(const TTransaction &) = delete;
     TTransaction &operator=(const TTransaction &) = delete;
     void Commit();
+
+private:
+    TConnection &connection_;
+    bool open_ = true;
+};
+
+// A unit of work inside any transaction or none: released on Release(), rolled back to where
+// it began if left without it (an exception unwinding, a refusal).
+class TSavepoint {
+public:
+    explicit TSavepoint(TConnection &connection);
+    ~TSavepoint();
+    TSavepoint(const TSavepoint &) = delete;
+    TSavepoint &operator=(const TSavepoint &) = delete;
+    void Release();
 
 private:
     TConnection &connection_;

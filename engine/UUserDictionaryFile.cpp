@@ -23,6 +23,17 @@ public:
 
     bool AtEnd() const { return pos_ >= text_.size(); }
 
+    // The line the reader is on, from 1. Called where a line end was read whole.
+    int Line() {
+        for (; counted_ < pos_; ++counted_) {
+            const QChar c = text_[counted_];
+            const bool crBeforeLf =
+                c == u'\r' && counted_ + 1 < text_.size() && text_[counted_ + 1] == u'\n';
+            if (IsLineEnd(c) && !crBeforeLf) ++line_;
+        }
+        return line_;
+    }
+
     QString NextField() {
         while (!AtEnd() && text_[pos_] == Space) ++pos_;
         if (!AtEnd() && text_[pos_] == Quote) return QuotedField();
@@ -73,6 +84,8 @@ private:
 
     const QString &text_;
     qsizetype pos_ = 0;
+    qsizetype counted_ = 0;
+    int line_ = 1;
 };
 
 bool NeedsQuotes(const QString &field) {
@@ -108,6 +121,7 @@ std::vector<TUserDictionaryRow> ParseUserDictionaryText(const QString &text) {
     TFieldReader reader(text);
     for (;;) {
         TUserDictionaryRow row;
+        row.SetLine(reader.Line());
         int position = 0;
         for (;;) {
             const QString value = reader.NextField();
@@ -149,6 +163,11 @@ std::vector<TUserDictionaryRow> ReadUserDictionaryFile(const QString &path,
     if (file.error() != QFileDevice::NoError) {
         throw TFileError(QStringLiteral("Soubor %1 nelze přečíst.\n\n\r (%2)")
                              .arg(QFileInfo(path).absoluteFilePath(), file.errorString()));
+    }
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        throw TFileError(QStringLiteral("Soubor %1 je v kódování UTF-16, které import nečte. "
+                                        "Uložte jej v kódování UTF-8 nebo Windows-1250.")
+                             .arg(QFileInfo(path).absoluteFilePath()));
     }
     return ParseUserDictionaryText(DecodeText(bytes, encoding));
 }

@@ -22,9 +22,14 @@ public:
     // The pair to store: a subject field that is not a number from 0 to 15 becomes 0.
     TPairValues Pair() const;
 
+    // The line of the file the row begins on, from 1; 0 for a row not read from a file.
+    int Line() const { return line_; }
+    void SetLine(int line) { line_ = line; }
+
 private:
     static size_t Index(TUserColumn column) { return static_cast<size_t>(column); }
     std::array<QString, UserColumnCount> cells_;
+    int line_ = 0;
 };
 
 // Splits the file's text into rows: tab-separated fields, CR, LF or CR LF between lines, a
@@ -36,5 +41,6 @@ std::vector<TUserDictionaryRow> ParseUserDictionaryText(const QString &text);
 // (a tab, a line end, a leading quote, space or byte-order mark) are quoted.
 QString UserDictionaryLine(const TUserDictionaryRow &row);
 
-// Reads and splits a whole file; throws TFileError when it cannot be read.
+// Reads and splits a whole file; throws TFileError when it cannot be read or is UTF-16 (known
+// by its byte-order mark), which neither encoding reads.
 std::vector<TUserDictionaryRow> ReadUserDictionaryFile(const QString &path, TTextEncoding encoding);

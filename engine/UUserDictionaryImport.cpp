@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/UPairWrite.h"
+
 namespace {
 
 // Enough rows per transaction that committing costs little, few enough that the other
@@ -10,19 +12,22 @@ constexpr size_t RowsPerTransaction = 1000;
 
 void ImportRow(const TUserDictionaryRow &row, TRecordStore &store, TKeywordIndex &keywords,
                TImportCounts &counts) {
-    store.ClearLastWriteFailed();
-    const TPairValues pair = row.Pair();
-    TPairTerms terms;
-    const qint64 pairId = store.InsertTranslation(pair, terms);
+    const qint64 pairId = StoreNewPair(store, keywords, row.Pair());
     if (store.LastWriteFailed()) {
         ++counts.duplicates;
     } else if (pairId > 0) {
         ++counts.added;
-        keywords.UpdatePairKeywords(pair, terms);
     }
 }
 
 }  // namespace
+
+TImportRowError::TImportRowError(const TDatabaseError &cause, int line, const TImportCounts &counts)
+    : TDatabaseError(
+          cause.Code(),
+          QStringLiteral("Řádek %1 souboru nelze uložit: %2").arg(line).arg(cause.Message())),
+      line_(line),
+      counts_(counts) {}
 
 TImportCounts ImportUserDictionary(const std::vector<TUserDictionaryRow> &rows, TRecordStore &store,
                                    TKeywordIndex &keywords, TImportProgress *progress) {
@@ -41,14 +46,16 @@ TImportCounts ImportUserDictionary(const std::vector<TUserDictionaryRow> &rows, 
                     stopped = progress->StopRequested();
                 }
             }
-        } catch (const TDatabaseError &) {
+        } catch (const TDatabaseError &error) {
             // The rows before the failing one were counted as added: keep them if the
             // engine still can.
             try {
                 transaction.Commit();
             } catch (const TDatabaseError &) {
             }
-            throw;
+            const TUserDictionaryRow &row = rows[next];
+            throw TImportRowError(error, row.Line() > 0 ? row.Line() : static_cast<int>(next) + 1,
+                                  counts);
         }
         transaction.Commit();
     }

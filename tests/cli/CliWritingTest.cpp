@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "tests/support/TCliRun.h"
 #include "tests/support/TTestDictionary.h"
@@ -112,7 +113,11 @@ TEST_F(CliWritingTest, WrongUseAndFailuresGiveTheirExitCodes) {
               3,
               "Záznam nelze uložit"},
              {{"add", path_, "--l1", "x", "--l2", "y", "--field", "17"}, 1, "--field"},
+             {{"add", path_, "--l1", "x", "--l2", QString(300, 'y')}, 3, "CHECK constraint"},
              {{"add", PathOf("missing.tvd"), "--l1", "x", "--l2", "y"}, 2, "neexistuje"},
+             {{"update", path_, "2", "--l1", "x", "--l2", "y", "--comment", QString(51, 'c')},
+              3,
+              "Duplicitní hodnoty!"},
              {{"update", path_, "2", "--l1", "a", "--l2", "b"}, 4, "Duplicitní hodnoty!"},
              {{"update", path_, "2", "--l1", "a"}, 3, "Prázdný výraz nelze uložit!"},
              {{"update", path_, "99", "--l1", "a", "--l2", "b"}, 3, "Záznam 99 neexistuje."},
@@ -128,6 +133,37 @@ TEST_F(CliWritingTest, WrongUseAndFailuresGiveTheirExitCodes) {
         EXPECT_THAT(run.err.toStdString(), HasSubstr(c.stderrHas))
             << c.args.join(' ').toStdString();
     }
+    // A refused write leaves none of the terms it made.
+    EXPECT_EQ(Sql(path_, "SELECT group_concat(Term, ',') FROM Term1"), "a\n");
+    EXPECT_EQ(Sql(path_, "SELECT group_concat(Term, ',') FROM Term2"), "b,c\n");
+}
+
+TEST_F(CliWritingTest, ImportUserRefusesUtf16AndNamesTheLineOfAFailingRow) {
+    const QString utf16 = PathOf(QStringLiteral("utf16.txt"));
+    const QString failing = PathOf(QStringLiteral("failing.txt"));
+    for (const auto &[path, bytes] : {
+             std::pair{utf16, QByteArray("\xFF\xFEh\0o\0u\0s\0e\0\t\0d\0\xAF\x01m\0", 20)},
+             std::pair{failing, "first\tprvn\xC3\xAD\r\n\"two\r\nlines\"\tdva\r\n" +
+                                    QByteArray(300, 'x') +
+                                    "\tdlouh\xC3\xA9\r\nlast\tposledn\xC3\xAD"},
+         }) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    const TRun refused = RunCli({"import-user", path_, utf16});
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_THAT(refused.err.toStdString(), HasSubstr("UTF-16"));
+    EXPECT_THAT(refused.err.toStdString(), HasSubstr("UTF-8 nebo Windows-1250"));
+    EXPECT_EQ(Sql(path_, "SELECT count(*) FROM Term1"), "0\n");
+
+    const TRun stopped = RunCli({"import-user", path_, failing});
+    EXPECT_EQ(stopped.exitCode, 3);
+    // The quoted field spans lines 2 and 3: the over-long term is on line 4.
+    EXPECT_THAT(stopped.err.toStdString(), HasSubstr("Řádek 4 souboru nelze uložit"));
+    EXPECT_EQ(stopped.out, QStringLiteral("Celkem: 4\nDuplicity: 0\nPřidáno: 2\n"));
+    EXPECT_EQ(Sql(path_, "SELECT group_concat(Term, '|') FROM Term1"), "first|two\r\nlines\n");
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-#include "engine/UKeywordIndex.h"
-#include "engine/URecordStore.h"
+#include "engine/UPairWrite.h"
 #include "tools/cli/CliCommands.h"
 #include "tools/cli/CliCommon.h"
 #include "tools/cli/CliWriteOptions.h"
@@ -15,9 +14,7 @@ int RunAdd(const QStringList &args) {
 
     return WithDictionary(positional[0], TDictionaryUse::Write, [&pair](TDictionary &dictionary) {
         TRecordStore &store = dictionary.RecordStore();
-        store.ClearLastWriteFailed();
-        TPairTerms terms;
-        const qint64 id = store.InsertTranslation(pair, terms);
+        const qint64 id = StoreNewPair(store, dictionary.KeywordIndex(), pair);
         if (store.LastWriteFailed()) {
             if (store.LastRefusal()->IsDuplicate()) {
                 PrintError(QStringLiteral("Duplicitní výraz!"));
@@ -30,7 +27,6 @@ int RunAdd(const QStringList &args) {
             PrintError(QStringLiteral("Prázdný výraz nelze uložit!"));
             return static_cast<int>(ExitFailure);
         }
-        dictionary.KeywordIndex().UpdatePairKeywords(pair, terms);
         PrintOut(QString::number(id));
         return static_cast<int>(ExitSuccess);
     });

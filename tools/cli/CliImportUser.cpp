@@ -3,6 +3,16 @@
 #include "tools/cli/CliCommon.h"
 #include "tools/cli/CliWriteOptions.h"
 
+namespace {
+
+void PrintCounts(const TImportCounts &counts) {
+    PrintOut(QStringLiteral("Celkem: %1").arg(counts.total));
+    PrintOut(QStringLiteral("Duplicity: %1").arg(counts.duplicates));
+    PrintOut(QStringLiteral("Přidáno: %1").arg(counts.added));
+}
+
+}  // namespace
+
 int RunImportUser(const QStringList &args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -14,12 +24,14 @@ int RunImportUser(const QStringList &args) {
     const QString in = positional[1];
 
     return WithDictionary(positional[0], TDictionaryUse::Write, [&](TDictionary &dictionary) {
-        const TImportCounts counts =
-            ImportUserDictionary(ReadUserDictionaryFile(in, encoding), dictionary.RecordStore(),
-                                 dictionary.KeywordIndex());
-        PrintOut(QStringLiteral("Celkem: %1").arg(counts.total));
-        PrintOut(QStringLiteral("Duplicity: %1").arg(counts.duplicates));
-        PrintOut(QStringLiteral("Přidáno: %1").arg(counts.added));
+        try {
+            PrintCounts(ImportUserDictionary(ReadUserDictionaryFile(in, encoding),
+                                             dictionary.RecordStore(), dictionary.KeywordIndex()));
+        } catch (const TImportRowError &error) {
+            PrintError(error.Message());
+            PrintCounts(error.Counts());
+            return static_cast<int>(ExitFailure);
+        }
         return static_cast<int>(ExitSuccess);
     });
 }

@@ -1,5 +1,4 @@
-#include "engine/UKeywordIndex.h"
-#include "engine/URecordStore.h"
+#include "engine/UPairWrite.h"
 #include "tools/cli/CliCommands.h"
 #include "tools/cli/CliCommon.h"
 #include "tools/cli/CliWriteOptions.h"
@@ -21,15 +20,11 @@ int RunUpdate(const QStringList &args) {
                 PrintError(QStringLiteral("Záznam %1 neexistuje.").arg(id));
                 return static_cast<int>(ExitFailure);
             }
-            store.ClearLastWriteFailed();
-            TPairTerms terms;
             // A refusal has been told on stderr by the store.
-            store.UpdateTranslation(id, pair, terms);
-            if (store.LastWriteFailed()) {
+            if (!StoreChangedPair(store, dictionary.KeywordIndex(), id, pair)) {
                 const bool duplicate = store.LastRefusal() && store.LastRefusal()->IsDuplicate();
                 return static_cast<int>(duplicate ? ExitDuplicate : ExitFailure);
             }
-            dictionary.KeywordIndex().UpdatePairKeywords(pair, terms);
             return static_cast<int>(ExitSuccess);
         });
 }
