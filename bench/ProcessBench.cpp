@@ -133,19 +133,21 @@ void RegisterImportBenchmark(const QString &label, const QString &sourcePath) {
 }
 
 void RegisterLookupMemoryBenchmark(const QString &label, const QString &dictionaryPath,
-                                   const QString &text) {
-    Bench::Process(Bench::Name("memory", label, text), [dictionaryPath,
-                                                        text](benchmark::State &state) {
-        TChildRun run;
-        for (auto _ : state) {
-            run = RunChild({Program("tolvan-cli"), QStringLiteral("lookup"), dictionaryPath, text},
-                           QuietEnvironment());
-            if (!run.ok) {
-                state.SkipWithError("tolvan-cli lookup failed");
-                break;
+                                   const QString &name, const QStringList &lookupArgs) {
+    Bench::Process(
+        Bench::Name("memory", label, name), [dictionaryPath, lookupArgs](benchmark::State &state) {
+            TChildRun run;
+            for (auto _ : state) {
+                run = RunChild(
+                    QStringList{Program("tolvan-cli"), QStringLiteral("lookup"), dictionaryPath} +
+                        lookupArgs,
+                    QuietEnvironment());
+                if (!run.ok) {
+                    state.SkipWithError("tolvan-cli lookup failed");
+                    break;
+                }
+                state.SetIterationTime(run.ms / 1000.0);
             }
-            state.SetIterationTime(run.ms / 1000.0);
-        }
-        state.counters["MB"] = run.peakMegabytes;
-    });
+            state.counters["MB"] = run.peakMegabytes;
+        });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Whole programs as a user starts them, with their wall time and peak resident memory.
 
@@ -7,6 +8,6 @@
 void RegisterStartupBenchmark(const QString &label, const QString &dictionaryPath);
 // tolvan-cli import of every row of a source into a new dictionary (steps 2, 3 and 4).
 void RegisterImportBenchmark(const QString &label, const QString &sourcePath);
-// tolvan-cli lookup of a text whose result tree has about 10,000 nodes.
+// tolvan-cli lookup of a text (with further options) as memory/label/name.
 void RegisterLookupMemoryBenchmark(const QString &label, const QString &dictionaryPath,
-                                   const QString &text);
+                                   const QString &name, const QStringList &lookupArgs);

@@ -24,7 +24,19 @@ int main(int argc, char *argv[]) {
         RegisterRawBenchmarks(dictionary);
         RegisterStartupBenchmark(dictionary.label, dictionary.path);
         if (!dictionary.treeText.isEmpty()) {
-            RegisterLookupMemoryBenchmark(dictionary.label, dictionary.path, dictionary.treeText);
+            RegisterLookupMemoryBenchmark(dictionary.label, dictionary.path, dictionary.treeText,
+                                          {dictionary.treeText});
+        }
+        if (dictionary.label == QLatin1String("freedict")) {
+            // Every term of the dictionary, as text and as JSON: the JSON is written as the
+            // trees are walked, so it needs no more memory than the text.
+            const QStringList everything{QStringLiteral("*"), QStringLiteral("--kind"),
+                                         QStringLiteral("2")};
+            RegisterLookupMemoryBenchmark(dictionary.label, dictionary.path,
+                                          QStringLiteral("everything"), everything);
+            RegisterLookupMemoryBenchmark(dictionary.label, dictionary.path,
+                                          QStringLiteral("everything-json"),
+                                          everything + QStringList{QStringLiteral("--json")});
         }
     }
     for (const char *label : {"freedict", "synth"}) {

@@ -193,6 +193,22 @@ void TConnection::Open(const QString &uri, int busyTimeoutMs) {
                   busyTimeoutMs);
 }
 
+void TConnection::OpenReadOnly(const QString &path, int busyTimeoutMs) {
+    try {
+        Open(DatabaseUri(path, TOpenMode::ReadOnly), busyTimeoutMs);
+    } catch (const TDatabaseError &error) {
+        if ((error.Code() & 0xff) != SQLITE_READONLY) throw;
+        try {
+            // Opening reads the schema, and that read undoes the interrupted write.
+            Open(DatabaseUri(path, TOpenMode::ReadWrite), busyTimeoutMs);
+            Close();
+        } catch (const TDatabaseError &) {
+            throw error;
+        }
+        Open(DatabaseUri(path, TOpenMode::ReadOnly), busyTimeoutMs);
+    }
+}
+
 void TConnection::Create(const QString &path) {
     OpenWithFlags(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                   DefaultBusyTimeoutMs);

@@ -89,6 +89,11 @@ public:
     // cannot be opened or is not a database. Its statements, the first read here included,
     // wait up to busyTimeoutMs for a lock that another connection holds; 0 fails at once.
     void Open(const QString &uri, int busyTimeoutMs = DefaultBusyTimeoutMs);
+    // Opens an existing database file read-only. A file left with an interrupted write (a hot
+    // journal, a log that needs recovery) cannot be read until a writer has undone it: where
+    // the file can be written, a writer does so first, which takes the file back to its last
+    // committed state and changes nothing else.
+    void OpenReadOnly(const QString &path, int busyTimeoutMs = DefaultBusyTimeoutMs);
     // Creates a new database file; throws when it cannot.
     void Create(const QString &path);
     void Close();

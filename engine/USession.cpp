@@ -87,7 +87,11 @@ void TDatabaseSession::ConnectDictionary() {
 
 bool TDatabaseSession::OpenMainConnection() {
     try {
-        data_.Connection().Open(BuildConnectionString(dataSource_, databaseFileReadOnly_));
+        if (databaseFileReadOnly_) {
+            data_.Connection().OpenReadOnly(dataSource_);
+        } else {
+            data_.Connection().Open(BuildConnectionString(dataSource_, false));
+        }
         return true;
     } catch (const TDatabaseError &error) {
         ui_.ShowMessage(QStringLiteral("Nastaly potíže s otevřením databáze: ") + dataSource_ +

@@ -38,6 +38,15 @@ orphans_sql="SELECT (SELECT count(*) FROM Term1 WHERE ID NOT IN (SELECT Term1 FR
     AND ID NOT IN (SELECT Term1 FROM Translation WHERE Reference = 2)
     AND ID NOT IN (SELECT Keyword FROM Keyword2))"
 
+# Copies a dictionary with its write-ahead log: a killed writer leaves committed pages there,
+# and the reading checks leave them be. Side files of an earlier copy go first, since SQLite
+# would replay a stale log onto the new file.
+copy_dictionary() {
+  rm -f "$2-wal" "$2-shm" "$2-journal"
+  cp "$1" "$2"
+  if [ -e "$1-wal" ]; then cp "$1-wal" "$2-wal"; fi
+}
+
 run_sql() {
   "$cli" sql "$1" "$2" || fail "tolvan-cli sql $1 fails on: $2"
 }
@@ -87,11 +96,11 @@ opens_sound() {
 # A rebuild from the pairs gives the same index as the one the pairs were written with, so a
 # pair committed without its keyword rows, or rows without their pair, shows here.
 keywords_agree_with_pairs() {
-  cp "$dir/dict.tvd" "$dir/rebuilt.tvd"
+  copy_dictionary "$dir/dict.tvd" "$dir/rebuilt.tvd"
   "$cli" rebuild-keywords "$dir/rebuilt.tvd" > /dev/null 2>&1 || fail "rebuild-keywords of a copy fails"
   run_sql "$dir/rebuilt.tvd" "$keywords_sql" > "$dir/rebuilt-keywords"
   LC_ALL=C sort -o "$dir/rebuilt-keywords" "$dir/rebuilt-keywords"
   same "$dir/rebuilt-keywords" "$dir/after/keywords" ||
     fail "the keyword index does not match the pairs: a rebuild of a copy gives $dir/rebuilt-keywords"
-  rm "$dir/rebuilt.tvd"
+  rm -f "$dir/rebuilt.tvd" "$dir/rebuilt.tvd-wal" "$dir/rebuilt.tvd-shm"
 }

@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
 
 #include "engine/UPropertiesRecord.h"
 #include "engine/UResultSet.h"
@@ -181,6 +185,40 @@ TEST_F(DatabaseTest, CursorSeeksAgainHoweverTheLastWalkEnded) {
         EXPECT_FALSE(cursor.Next());
         cursor.EndRead();
     }
+}
+
+// A writer that dies inside its transaction, after some of its pages reached the file: what
+// a kill leaves, a hot journal beside the file.
+void DieInsideATransaction(const QString &path) {
+    const pid_t child = fork();
+    if (child == 0) {
+        TConnection writer;
+        writer.Open(DatabaseUri(path, TOpenMode::ReadWrite));
+        writer.Execute(QStringLiteral("PRAGMA cache_size = 1"));
+        writer.Execute(QStringLiteral("BEGIN"));
+        writer.Execute(QStringLiteral("UPDATE Term1 SET Term = Term || ' changed'"));
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+}
+
+TEST(ReadOnlyOpen, InterruptedWriteIsUndoneFirstWhereTheFileCanBeWritten) {
+    TTestDictionary dict;
+    dict.AddNumberedPairs(500);
+    dict.CloseConnection();
+    DieInsideATransaction(dict.Path());
+    ASSERT_TRUE(QFile::exists(dict.Path() + QStringLiteral("-journal")));
+
+    TConnection reader;
+    reader.OpenReadOnly(dict.Path());
+
+    EXPECT_TRUE(reader.IsReadOnly());
+    EXPECT_EQ(reader.QueryValue(QStringLiteral("SELECT count(*) FROM Term1 WHERE Term LIKE "
+                                               "'% changed'")),
+              0);
+    EXPECT_EQ(reader.QueryValue(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    EXPECT_FALSE(QFile::exists(dict.Path() + QStringLiteral("-journal")));
 }
 
 }  // namespace

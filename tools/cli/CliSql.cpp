@@ -20,7 +20,7 @@ int RunSql(const QStringList &args) {
 
     TConnection connection;
     try {
-        connection.Open(DatabaseUri(positional[0], TOpenMode::ReadOnly));
+        connection.OpenReadOnly(positional[0]);
     } catch (const TDatabaseError &error) {
         PrintError(QStringLiteral("Nastaly potíže s otevřením databáze: ") + error.Message());
         return ExitCannotOpen;
