@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <QAnyStringView>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QUrl>
 
 #include "engine/UTextRules.h"
@@ -56,7 +57,8 @@ void TStatement::Fail(int rc) const {
 
 void TStatement::Bind(int index, const QString &text) {
     if (text.contains(QChar(u'\0'))) {
-        throw TDatabaseError(SQLITE_CONSTRAINT_CHECK,
+        // Not a constraint code: a refusal of that kind counts as a duplicate in an import.
+        throw TDatabaseError(SQLITE_MISMATCH,
                              QStringLiteral("Text nesmí obsahovat znak NUL (U+0000)."));
     }
     const QByteArray utf8 = text.toUtf8();
@@ -135,7 +137,13 @@ bool TStatement::IsNull(int column) const {
 
 QString TStatement::Text(int column) const {
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column));
-    return QString::fromUtf8(text, sqlite3_column_bytes(stmt_, column));
+    const int size = sqlite3_column_bytes(stmt_, column);
+    // fromUtf8 drops a leading U+FEFF, and a stored text must read back as it was written.
+    if (size >= 3 && QByteArrayView(text, 3) == QByteArrayView("\xEF\xBB\xBF")) {
+        return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)(
+            QByteArrayView(text, size));
+    }
+    return QString::fromUtf8(text, size);
 }
 
 qint64 TStatement::Int(int column) const {

@@ -78,7 +78,7 @@ std::optional<QString> MatchExpression(const QStringList &likePatterns) {
             const bool wildcard = i == folded.size() || folded[i] == '%' || folded[i] == '_';
             if (!wildcard) continue;
             for (qsizetype t = runStart; t + 3 <= i; ++t) {
-                const QString trigram = QString::fromUcs4(
+                const QString trigram = TextRules::TextOfCodePoints(
                     reinterpret_cast<const char32_t *>(folded.constData() + t), 3);
                 if (seen.contains(trigram)) continue;
                 seen.insert(trigram);

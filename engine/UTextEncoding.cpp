@@ -1,6 +1,7 @@
 #include "engine/UTextEncoding.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
 #include <QStringConverter>
 #include <memory>
 #include <stdexcept>
@@ -16,11 +17,23 @@ void Check(UErrorCode status) {
     if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
 }
 
+// ICU's own substitution skips invisible characters (bidi marks, joiners, U+FEFF); a text
+// must not lose them without a trace, so every one becomes "?" too.
+void SubstituteEveryCharacter(const void *, UConverterFromUnicodeArgs *args, const UChar *, int32_t,
+                              UChar32, UConverterCallbackReason reason, UErrorCode *status) {
+    if (reason > UCNV_IRREGULAR) return;
+    *status = U_ZERO_ERROR;
+    ucnv_cbFromUWriteSub(args, 0, status);
+}
+
 TConverter OpenWindows1250() {
     UErrorCode status = U_ZERO_ERROR;
     TConverter converter(ucnv_open("windows-1250", &status));
     Check(status);
     ucnv_setSubstChars(converter.get(), "?", 1, &status);
+    Check(status);
+    ucnv_setFromUCallBack(converter.get(), SubstituteEveryCharacter, nullptr, nullptr, nullptr,
+                          &status);
     Check(status);
     return converter;
 }

@@ -209,7 +209,22 @@ void Register(sqlite3 *db) {
 
 QString FoldCase(QStringView text) {
     const std::u32string folded = FoldedCodePoints(text);
-    return QString::fromUcs4(folded.data(), static_cast<qsizetype>(folded.size()));
+    return TextOfCodePoints(folded.data(), static_cast<qsizetype>(folded.size()));
+}
+
+QString TextOfCodePoints(const char32_t *codePoints, qsizetype count) {
+    QString text;
+    text.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const char32_t c = codePoints[i];
+        if (QChar::requiresSurrogates(c)) {
+            text += QChar(QChar::highSurrogate(c));
+            text += QChar(QChar::lowSurrogate(c));
+        } else {
+            text += QChar(static_cast<char16_t>(c));
+        }
+    }
+    return text;
 }
 
 bool LikeMatches(QStringView pattern, QStringView text, char32_t escape) {

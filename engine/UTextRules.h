@@ -17,6 +17,9 @@ void Register(sqlite3 *db);
 // Simple (one code point to one code point) Unicode case folding, so that a '_' in a
 // LIKE pattern still stands for exactly one character.
 QString FoldCase(QStringView text);
+// The text of these code points, every one kept: QString::fromUcs4 takes a leading U+FEFF
+// for a byte-order mark and drops it.
+QString TextOfCodePoints(const char32_t *codePoints, qsizetype count);
 
 // LIKE with '%' and '_', case folded; escape is 0 when the pattern has no escape character.
 bool LikeMatches(QStringView pattern, QStringView text, char32_t escape = 0);

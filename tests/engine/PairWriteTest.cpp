@@ -45,7 +45,7 @@ TEST(PairWrite, RefusedOrFailedNewPairLeavesNothingOfItself) {
                   WithComment(Pair("brand new", "zcela nový"), QString(51, QLatin1Char('c'))),
                   false},
              Case{"NUL in a term", Pair("brand new", nul), true},
-             Case{"NUL in the comment", WithComment(Pair("brand new", "zcela nový"), nul), false},
+             Case{"NUL in the comment", WithComment(Pair("brand new", "zcela nový"), nul), true},
          }) {
         SCOPED_TRACE(c.name);
         TStoreFixture f;

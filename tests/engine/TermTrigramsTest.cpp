@@ -97,6 +97,8 @@ TEST(TermTrigrams, MatchExpressionAsksForEveryTrigramOfTheLiteralRuns) {
              {{"%aaaa%"}, QStringLiteral("\"aaa\"")},
              {{"%a\"bc%"}, QStringLiteral("\"a\"\"b\" AND \"\"\"bc\"")},
              {{"%\U0001F600ab%"}, QStringLiteral("\"\U0001F600ab\"")},
+             // An invisible U+FEFF is a character of the trigram like any other.
+             {{"%\uFEFFbo%"}, QStringLiteral("\"\uFEFFbo\"")},
              {{"%"}, std::nullopt},
          }) {
         EXPECT_EQ(TermTrigrams::MatchExpression(c.patterns), c.expression)

@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+namespace {
+
+// Control characters, and U+FEFF, which many readers take for a byte-order mark and drop.
+bool NeedsCodeEscape(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0xFEFF;
+}
+
+}  // namespace
+
 void TJsonWriter::Key(const QString &name) {
     BeforeValue();
     Quoted(name);
@@ -57,7 +66,7 @@ void TJsonWriter::NewLine() {
 void TJsonWriter::Quoted(const QString &text) {
     out_ << '"';
     const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() < 0x20 || c == QLatin1Char('"') || c == QLatin1Char('\\');
+        return NeedsCodeEscape(c) || c == QLatin1Char('"') || c == QLatin1Char('\\');
     });
     if (plain) {
         out_ << text << '"';
@@ -81,7 +90,7 @@ void TJsonWriter::Quoted(const QString &text) {
                 out_ << "\\t";
                 break;
             default:
-                if (c.unicode() < 0x20) {
+                if (NeedsCodeEscape(c)) {
                     out_ << QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
                 } else {
                     out_ << c;

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QStringDecoder>
 #include <QStringList>
 #include <array>
 
@@ -34,6 +35,17 @@ constexpr std::array Subcommands = {
     TSubcommand{"update", "přepíše záznam", RunUpdate},
 };
 
+// QCoreApplication::arguments() drops a U+FEFF at the start of an argument; a text given on
+// the command line must reach the dictionary as it was given.
+QStringList ArgumentsAsGiven(int argc, char *argv[]) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i) {
+        args << QStringDecoder(QStringConverter::System,
+                               QStringConverter::Flag::ConvertInitialBom)(argv[i]);
+    }
+    return args;
+}
+
 void PrintUsage() {
     PrintOut(QStringLiteral("Použití: tolvan-cli PŘÍKAZ [VOLBY] (PŘÍKAZ --help řekne víc)"));
     PrintOut(QStringLiteral("Příkazy:"));
@@ -48,7 +60,7 @@ void PrintUsage() {
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tolvan-cli"));
-    const QStringList args = QCoreApplication::arguments();
+    const QStringList args = ArgumentsAsGiven(argc, argv);
     if (args.size() < 2) {
         PrintUsage();
         return ExitUsage;
