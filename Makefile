@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps clean
+.PHONY: run test unit-tests sanitized-tests fuzz-tests build deps clean
 
 deps:
 	scripts/install-deps
@@ -15,8 +15,19 @@ build: deps
 run: build
 	$(BUILD_DIR)/tolvan $(BUILD_DIR)/data/anglicko-cesky.tvd
 
-test: build
+# Every test: the whole suite, the engine and CLI tests again under AddressSanitizer with
+# UBSan and under ThreadSanitizer, and a minute of each fuzz target.
+test: unit-tests sanitized-tests fuzz-tests
+
+unit-tests: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+sanitized-tests: deps
+	scripts/sanitized-tests address
+	scripts/sanitized-tests thread
+
+fuzz-tests: deps
+	scripts/fuzz all 60
 
 clean:
 	rm -rf $(BUILD_DIR)
