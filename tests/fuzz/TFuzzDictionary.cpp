@@ -1,5 +1,7 @@
 #include "tests/fuzz/TFuzzDictionary.h"
 
+#include <sqlite3.h>
+
 TFuzzDictionary::TFuzzDictionary()
     : store_(dict_.Connection(), &ui_), keywords_(store_, [] { return 1; }) {
     dict_.Execute(QStringLiteral("PRAGMA synchronous = OFF"));
@@ -21,4 +23,8 @@ qint64 TFuzzDictionary::StoredPairs() {
     return dict_.Connection()
         .QueryValue(QStringLiteral("SELECT count(*) FROM Translation"))
         .toLongLong();
+}
+
+bool TFuzzDictionary::InTransaction() {
+    return sqlite3_get_autocommit(dict_.Connection().Handle()) == 0;
 }

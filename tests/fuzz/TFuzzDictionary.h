@@ -19,6 +19,7 @@ public:
     // Removes every pair, term and keyword, so that each input meets the same dictionary.
     void Clear();
     qint64 StoredPairs();
+    bool InTransaction();
     TTestDictionary &File() { return dict_; }
 
 private:

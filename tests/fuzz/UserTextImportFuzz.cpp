@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/UDatabaseError.h"
 #include "engine/UTextEncoding.h"
 #include "engine/UUserDictionaryFile.h"
 #include "tests/fuzz/FuzzCheck.h"
@@ -22,10 +23,16 @@ void CheckLinesSplitBack(const std::vector<TUserDictionaryRow> &rows) {
 }
 
 void CheckImport(TFuzzDictionary &dictionary, const std::vector<TUserDictionaryRow> &rows) {
-    const TImportCounts counts = dictionary.Import(rows);
-    FUZZ_CHECK(counts.total == static_cast<int>(rows.size()));
-    FUZZ_CHECK(counts.added + counts.duplicates <= counts.total);
-    FUZZ_CHECK(dictionary.StoredPairs() == counts.added);
+    try {
+        const TImportCounts counts = dictionary.Import(rows);
+        FUZZ_CHECK(counts.total == static_cast<int>(rows.size()));
+        FUZZ_CHECK(counts.added + counts.duplicates <= counts.total);
+        FUZZ_CHECK(dictionary.StoredPairs() == counts.added);
+    } catch (const TDatabaseError &) {
+        // A write the database fails rather than refuses (a term longer than its column) ends
+        // the import, keeping the rows before it; no transaction may be left open.
+        FUZZ_CHECK(!dictionary.InTransaction());
+    }
     dictionary.Clear();
 }
 
