@@ -155,6 +155,8 @@ TEST(SourceRows, FitTextCutsAtTheLastWordThatLeavesRoomForTheMark) {
              {"one two three", 10, "one two…"},
              {"one; two three", 8, "one…"},
              {"abcdefghijkl", 6, "abcde…"},
+             {"abc😀efg", 6, "abc😀…"},
+             {"abcd😀fg", 6, "abcd…"},
          }) {
         const QString fitted = FitText(QString::fromUtf8(c.text), c.max);
         EXPECT_EQ(fitted, QString::fromUtf8(c.fitted)) << c.text;

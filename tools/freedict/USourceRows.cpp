@@ -56,6 +56,8 @@ bool IsStorableTerm(const QString &term) {
 QString FitText(const QString &text, int maxLength) {
     if (text.size() <= maxLength) return text;
     QString cut = text.left(maxLength - 1);
+    // A character beyond U+FFFF takes two code units; half of one is not text.
+    if (!cut.isEmpty() && cut.back().isHighSurrogate()) cut.chop(1);
     const qsizetype space = cut.lastIndexOf(QLatin1Char(' '));
     if (space > 0) cut.truncate(space);
     while (!cut.isEmpty() && (cut.back().isSpace() || cut.back() == QLatin1Char(';') ||
