@@ -78,8 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0) return 0;
     static TLookupFixture fixture;
     QString text = QString::fromUtf8(FuzzBytes(data + 1, size - 1));
-    // The engine is to refuse texts with U+0000 and does not yet: until it does, they would
-    // only show that again.
+    // The engine refuses a text with U+0000 with an error, the one error that is no fault.
     text.remove(QChar(u'\0'));
     fixture.Search(data[0], text);
     return 0;
