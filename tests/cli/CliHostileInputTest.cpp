@@ -300,6 +300,20 @@ protected:
     QString path_;
 };
 
+// What add and update do with a text they cannot store: say why, exit 3 and change nothing.
+void ExpectRefusal(TFate fate, const TRun &run, const TSnapshot &before, const TSnapshot &after,
+                   const std::string &where) {
+    if (fate == TFate::HasNul || fate == TFate::Stored) {
+        ADD_FAILURE() << where << ": no refusal for such a text through arguments";
+        return;
+    }
+    const char *reason =
+        fate == TFate::Empty ? "Prázdný výraz nelze uložit!" : "CHECK constraint failed";
+    EXPECT_EQ(run.exitCode, 3) << where;
+    EXPECT_THAT(run.err.toStdString(), HasSubstr(reason)) << where;
+    ExpectUnchanged(before, after, where);
+}
+
 TEST_F(CliHostileInputTest, AddStoresTheTextExactlyOrRefusesIt) {
     for (const THostileText &hostile : HostileTexts()) {
         if (hostile.route != TRoute::Anywhere) continue;
@@ -322,19 +336,8 @@ TEST_F(CliHostileInputTest, AddStoresTheTextExactlyOrRefusesIt) {
                     << where;
                 ExpectUnchanged(after, SnapshotOf(path_), where + " again");
                 break;
-            case TFate::Empty:
-                EXPECT_EQ(run.exitCode, 3) << where;
-                EXPECT_THAT(run.err.toStdString(), HasSubstr("Prázdný výraz nelze uložit!"))
-                    << where;
-                ExpectUnchanged(before, after, where);
-                break;
-            case TFate::TooLong:
-                EXPECT_EQ(run.exitCode, 3) << where;
-                EXPECT_THAT(run.err.toStdString(), HasSubstr("CHECK constraint failed")) << where;
-                ExpectUnchanged(before, after, where);
-                break;
-            case TFate::HasNul:
-                ADD_FAILURE() << where << ": arguments carry no NUL";
+            default:
+                ExpectRefusal(FateOf(hostile.text), run, before, after, where);
         }
     }
 }
@@ -359,19 +362,8 @@ TEST_F(CliHostileInputTest, UpdateStoresTheTextExactlyOrRefusesIt) {
                 EXPECT_EQ(after.pairs, expected) << where;
                 break;
             }
-            case TFate::Empty:
-                EXPECT_EQ(run.exitCode, 3) << where;
-                EXPECT_THAT(run.err.toStdString(), HasSubstr("Prázdný výraz nelze uložit!"))
-                    << where;
-                ExpectUnchanged(before, after, where);
-                break;
-            case TFate::TooLong:
-                EXPECT_EQ(run.exitCode, 3) << where;
-                EXPECT_THAT(run.err.toStdString(), HasSubstr("CHECK constraint failed")) << where;
-                ExpectUnchanged(before, after, where);
-                break;
-            case TFate::HasNul:
-                ADD_FAILURE() << where << ": arguments carry no NUL";
+            default:
+                ExpectRefusal(FateOf(hostile.text), run, before, after, where);
         }
     }
 }
