@@ -96,8 +96,7 @@ TEST_F(CliTest, ExitCodesTellUsageOpenAndOtherFailuresApart) {
 TEST_F(CliTest, ReadingCommandsLeaveTheFileAsItWasModeAndTimeIncluded) {
     const QString path = PathOf(QStringLiteral("kept.tvd"));
     ASSERT_EQ(RunCli({"create", path, "--pair", "0"}).exitCode, 0);
-    ASSERT_EQ(RunCli({"add", path, "--l1", "house", "--l2", "dům", "--field", "0"}).exitCode,
-              0);
+    ASSERT_EQ(RunCli({"add", path, "--l1", "house", "--l2", "dům", "--field", "0"}).exitCode, 0);
     ASSERT_TRUE(
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     {
