@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QUrl>
+#include <utility>
 
 #include "engine/UTextRules.h"
 
@@ -273,40 +274,30 @@ QVariant TConnection::QueryValue(const QString &sql) {
     return statement.Step() ? statement.Value(0) : QVariant();
 }
 
-TTransaction::TTransaction(TConnection &connection) : connection_(connection) {
-    connection_.Execute(QStringLiteral("BEGIN IMMEDIATE"));
+TScopedWrite::TScopedWrite(TConnection &connection, const QString &begin, QString finish,
+                           QStringList undo)
+    : connection_(connection), finish_(std::move(finish)), undo_(std::move(undo)) {
+    connection_.Execute(begin);
 }
 
-TTransaction::~TTransaction() {
-    if (open_) {
-        try {
-            connection_.Execute(QStringLiteral("ROLLBACK"));
-        } catch (const TDatabaseError &) {
-            // Nothing more can be done; the engine rolls back on close anyway.
-        }
-    }
-}
-
-void TTransaction::Commit() {
-    connection_.Execute(QStringLiteral("COMMIT"));
-    open_ = false;
-}
-
-TSavepoint::TSavepoint(TConnection &connection) : connection_(connection) {
-    connection_.Execute(QStringLiteral("SAVEPOINT unit"));
-}
-
-TSavepoint::~TSavepoint() {
+TScopedWrite::~TScopedWrite() {
     if (!open_) return;
     try {
-        connection_.Execute(QStringLiteral("ROLLBACK TO unit"));
-        connection_.Execute(QStringLiteral("RELEASE unit"));
+        for (const QString &statement : undo_) connection_.Execute(statement);
     } catch (const TDatabaseError &) {
-        // The enclosing transaction's rollback, or the engine's on close, undoes it.
+        // Nothing more can be done; an enclosing rollback or the engine's on close undoes it.
     }
 }
 
-void TSavepoint::Release() {
-    connection_.Execute(QStringLiteral("RELEASE unit"));
+void TScopedWrite::Finish() {
+    connection_.Execute(finish_);
     open_ = false;
 }
+
+TTransaction::TTransaction(TConnection &connection)
+    : TScopedWrite(connection, QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("COMMIT"),
+                   {QStringLiteral("ROLLBACK")}) {}
+
+TSavepoint::TSavepoint(TConnection &connection)
+    : TScopedWrite(connection, QStringLiteral("SAVEPOINT unit"), QStringLiteral("RELEASE unit"),
+                   {QStringLiteral("ROLLBACK TO unit"), QStringLiteral("RELEASE unit")}) {}

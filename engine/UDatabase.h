@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -124,31 +125,36 @@ private:
     std::unordered_map<QString, std::unique_ptr<TStatement>> statements_;
 };
 
-// Commits on Commit(); rolls back if left without it (an exception unwinding, a stop).
-class TTransaction {
+// A write that ends with its closing statement when finished, and is undone when left
+// without it (an exception unwinding, a stop, a refusal).
+class TScopedWrite {
 public:
-    explicit TTransaction(TConnection &connection);
-    ~TTransaction();
-    TTransaction(const TTransaction &) = delete;
-    TTransaction &operator=(const TTransaction &) = delete;
-    void Commit();
+    ~TScopedWrite();
+    TScopedWrite(const TScopedWrite &) = delete;
+    TScopedWrite &operator=(const TScopedWrite &) = delete;
+
+protected:
+    TScopedWrite(TConnection &connection, const QString &begin, QString finish, QStringList undo);
+    void Finish();
 
 private:
     TConnection &connection_;
+    QString finish_;
+    QStringList undo_;
     bool open_ = true;
 };
 
+// Commits on Commit(); rolls back if left without it.
+class TTransaction : public TScopedWrite {
+public:
+    explicit TTransaction(TConnection &connection);
+    void Commit() { Finish(); }
+};
+
 // A unit of work inside any transaction or none: released on Release(), rolled back to where
-// it began if left without it (an exception unwinding, a refusal).
-class TSavepoint {
+// it began if left without it.
+class TSavepoint : public TScopedWrite {
 public:
     explicit TSavepoint(TConnection &connection);
-    ~TSavepoint();
-    TSavepoint(const TSavepoint &) = delete;
-    TSavepoint &operator=(const TSavepoint &) = delete;
-    void Release();
-
-private:
-    TConnection &connection_;
-    bool open_ = true;
+    void Release() { Finish(); }
 };
