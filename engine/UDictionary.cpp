@@ -14,7 +14,9 @@
 #include "engine/URecordStore.h"
 #include "engine/USession.h"
 #include "engine/USettings.h"
+#include "engine/UStoredPair.h"
 #include "engine/UUserInterface.h"
+#include "engine/UWriteGuard.h"
 
 namespace {
 
@@ -37,6 +39,7 @@ TDictionary::TDictionary(TUserInterface &ui, const QString &programFolder,
       languages_(std::make_unique<TLanguagePair>(*this)),
       session_(std::make_unique<TDatabaseSession>(*data_, *languages_, ui, *fileAttributes_,
                                                   ProgramFolderOrDefault(programFolder))),
+      writeGuard_(std::make_unique<TWriteGuard>()),
       recordStore_(std::make_unique<TRecordStore>(data_->Connection(), &ui_)),
       keywordIndex_(std::make_unique<TKeywordIndex>(
           *recordStore_, [this] { return languages_->Lang1Id(); }, &ui_)),
@@ -142,6 +145,7 @@ bool TDictionary::CompactDatabase(QString *reason) {
         return ReportCompactionFailure(ui_, QStringLiteral("Slovník je otevřen jen pro čtení."),
                                        reason);
     }
+    const TWriteHold write(*writeGuard_);
     ui_.ProcessEvents();
     ui_.SetStatusText(QStringLiteral("Komprimuje se..."));
     ui_.ProcessEvents();
@@ -161,6 +165,7 @@ bool TDictionary::BuildKeywords1() {
                       caption)) {
         return false;
     }
+    const TWriteHold write(*writeGuard_);
     TBusyHold busy(ui_);
     try {
         keywordIndex_->RebuildAll();
@@ -177,11 +182,22 @@ bool TDictionary::BuildKeywords1() {
     return true;
 }
 
-void TDictionary::DeleteFocusedTranslation(TResultTreeModel &tree, const QModelIndex &focused) {
+bool TDictionary::DeleteFocusedTranslation(TResultTreeModel &tree, const QModelIndex &focused) {
     const TNodeRecord *record = tree.NodeRecord(focused);
-    if (record == nullptr || record->translationId == -1) return;
-    // A refused delete changes nothing in the file; the node goes all the same, as the user
-    // asked for it to go.
-    recordStore_->DeleteTranslation(record->translationId);
+    if (record == nullptr || record->translationId == -1) return false;
+    const QString caption = QStringLiteral("Odstranit");
+    const TWriteHold write(*writeGuard_);
+    if (!recordStore_->ReferenceOf(record->translationId)) {
+        ui_.ShowMessage(MissingPairMessage(), caption, TMessageIcon::Warning);
+        return false;
+    }
+    recordStore_->ClearLastWriteFailed();
+    if (!recordStore_->DeleteTranslation(record->translationId)) {
+        ui_.ShowMessage(QStringLiteral("Záznam nelze odstranit!\n\n\r (") +
+                            recordStore_->LastRefusal()->Message() + QLatin1Char(')'),
+                        caption, TMessageIcon::Error);
+        return false;
+    }
     tree.RemoveNode(focused);
+    return true;
 }

@@ -19,6 +19,7 @@ class TRecordStore;
 class TResultTreeModel;
 class TSettings;
 class TUserInterface;
+class TWriteGuard;
 
 // The engine's front door: owns the data module, the settings in force, the language pair and
 // the session of the open dictionary, and forwards the operations callers use most. Components
@@ -73,9 +74,12 @@ public:
     // The write path of the open file, on the main connection.
     TRecordStore &RecordStore() { return *recordStore_; }
     TKeywordIndex &KeywordIndex() { return *keywordIndex_; }
+    // Held by every write of the program, so that one runs at a time.
+    TWriteGuard &WriteGuard() { return *writeGuard_; }
     // Deletes the pair behind the focused node of a result tree and removes the node with its
     // children, without searching again; nothing happens on a node that shows a found term.
-    void DeleteFocusedTranslation(TResultTreeModel &tree, const QModelIndex &focused);
+    // A pair deleted meanwhile, or a delete the database refuses, is told and keeps the node.
+    bool DeleteFocusedTranslation(TResultTreeModel &tree, const QModelIndex &focused);
     // Asks, then indexes every pair of the open file again. True when it was rebuilt.
     bool BuildKeywords1();
 
@@ -88,6 +92,7 @@ private:
     std::unique_ptr<TSettings> settings_;
     std::unique_ptr<TLanguagePair> languages_;
     std::unique_ptr<TDatabaseSession> session_;
+    std::unique_ptr<TWriteGuard> writeGuard_;
     std::unique_ptr<TRecordStore> recordStore_;
     std::unique_ptr<TKeywordIndex> keywordIndex_;
     std::unique_ptr<TLookup> lookup_;

@@ -175,7 +175,8 @@ bool TRecordStore::DeleteTranslation(qint64 pairId) {
         remove.Bind(1, pairId);
         remove.Run();
         return true;
-    } catch (const TDatabaseError &) {
+    } catch (const TDatabaseError &error) {
+        Refuse(error);
         return false;
     }
 }

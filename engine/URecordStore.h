@@ -39,7 +39,8 @@ public:
     // Rewrites a pair; its Reference stays and chooses the term tables. An empty text or a
     // refusal sets LastWriteFailed and is told to the user.
     void UpdateTranslation(qint64 pairId, const TPairValues &pair, TPairTerms &terms);
-    // Leaves the pair's terms and keywords. False when the database refused; nothing is told.
+    // Leaves the pair's terms and keywords. False when the database refused, which sets
+    // LastWriteFailed and LastRefusal and tells nobody.
     bool DeleteTranslation(qint64 pairId);
     // The Reference of a stored pair; nothing when there is no such pair.
     std::optional<TReference> ReferenceOf(qint64 pairId);

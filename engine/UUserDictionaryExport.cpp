@@ -17,18 +17,6 @@ namespace {
 const QString Mark = QStringLiteral(">> ");
 
 QString ExportSql(TExportSort sort) {
-    QString order;
-    switch (sort) {
-        case TExportSort::None:
-            order = QStringLiteral("ID");
-            break;
-        case TExportSort::ByLang1:
-            order = QStringLiteral("Text1 COLLATE UNICODE_CI, Text2 COLLATE UNICODE_CI, ID");
-            break;
-        case TExportSort::ByLang2:
-            order = QStringLiteral("Text2 COLLATE UNICODE_CI, Text1 COLLATE UNICODE_CI, ID");
-            break;
-    }
     // A pair whose term row is missing has no text to write and is left out.
     return QStringLiteral(
                "SELECT Reference, Text1, Text2, Comment, Article1, Article2, Key1, Key2, "
@@ -36,7 +24,8 @@ QString ExportSql(TExportSort sort) {
                "T.Comment, T.Article1, T.Article2, T.Key1, T.Key2, T.Profession "
                "FROM Translation AS T WHERE T.Profession = 0) "
                "WHERE Text1 IS NOT NULL AND Text2 IS NOT NULL ORDER BY %3")
-        .arg(QLatin1String(PairTexts::Text1Sql), QLatin1String(PairTexts::Text2Sql), order);
+        .arg(QLatin1String(PairTexts::Text1Sql), QLatin1String(PairTexts::Text2Sql),
+             UserDictionaryOrderSql(sort));
 }
 
 TUserDictionaryRow ExportedRow(const TStatement &select) {

@@ -3,10 +3,8 @@
 
 #include "engine/UDatabase.h"
 #include "engine/UTextEncoding.h"
+#include "engine/UUserDictionarySort.h"
 #include "engine/UUserInterface.h"
-
-// The order of the exported lines, as the user dictionary window sorts its rows.
-enum class TExportSort { None, ByLang1, ByLang2 };
 
 // Writes every pair of subject field 0 to a text file, one line each, fields separated by
 // tabs, lines by CR LF with none after the last. A cross-reference keeps its mark (">> "
