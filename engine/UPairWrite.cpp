@@ -12,14 +12,15 @@ qint64 StoreNewPair(TRecordStore &store, TKeywordIndex &keywords, const TPairVal
 }
 
 bool StoreChangedPair(TRecordStore &store, TKeywordIndex &keywords, qint64 pairId,
-                      const TPairValues &pair) {
+                      const TPairValues &pair, TPairTerms *terms) {
     TSavepoint unit(store.Connection());
     store.ClearLastWriteFailed();
-    TPairTerms terms;
-    store.UpdateTranslation(pairId, pair, terms);
+    TPairTerms written;
+    store.UpdateTranslation(pairId, pair, written);
     // No term written: a refusal, or no pair with that ID.
-    if (store.LastWriteFailed() || terms.term1Id == 0) return false;
-    keywords.UpdatePairKeywords(pair, terms);
+    if (store.LastWriteFailed() || written.term1Id == 0) return false;
+    keywords.UpdatePairKeywords(pair, written);
     unit.Release();
+    if (terms) *terms = written;
     return true;
 }

@@ -11,6 +11,6 @@
 qint64 StoreNewPair(TRecordStore &store, TKeywordIndex &keywords, const TPairValues &pair);
 
 // Rewrites a stored pair and its keywords; false when the store refused (and told why) or
-// there is no such pair.
+// there is no such pair. terms: what the pair was written with, when asked for.
 bool StoreChangedPair(TRecordStore &store, TKeywordIndex &keywords, qint64 pairId,
-                      const TPairValues &pair);
+                      const TPairValues &pair, TPairTerms *terms = nullptr);

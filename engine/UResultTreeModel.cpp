@@ -242,6 +242,21 @@ void TResultTreeModel::RemoveNode(const QModelIndex &node) {
     endRemoveRows();
 }
 
+void TResultTreeModel::ReplaceNodeRecord(const QModelIndex &node, const TNodeRecord &record) {
+    TNode *replaced = NodeOf(node);
+    if (!node.isValid() || replaced == nullptr) return;
+    if (!replaced->children.empty()) {
+        const TFlagScope change(changing_);
+        beginRemoveRows(node, 0, static_cast<int>(replaced->children.size()) - 1);
+        replaced->children.clear();
+        endRemoveRows();
+    }
+    replaced->record = record;
+    replaced->loadTried = false;
+    if (replaced->expanded) EnsureChildren(node);
+    emit dataChanged(node, node);
+}
+
 int TResultTreeModel::LevelOf(const TNode &node) const {
     int level = -1;
     for (const TNode *n = &node; n != root_.get() && n != nullptr; n = n->parent) ++level;

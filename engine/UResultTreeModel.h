@@ -66,6 +66,9 @@ public:
     void Clear();
     // Removes the node with its children.
     void RemoveNode(const QModelIndex &node);
+    // Gives a node the record of its changed pair; its children are read again, as its term
+    // may be another now.
+    void ReplaceNodeRecord(const QModelIndex &node, const TNodeRecord &record);
 
     // The display text: the term, "» " before a cross-reference, " |article" and, on a
     // collapsed child, " |comment". Database errors propagate.
