@@ -182,22 +182,25 @@ bool TDictionary::BuildKeywords1() {
     return true;
 }
 
-bool TDictionary::DeleteFocusedTranslation(TResultTreeModel &tree, const QModelIndex &focused) {
-    const TNodeRecord *record = tree.NodeRecord(focused);
-    if (record == nullptr || record->translationId == -1) return false;
+bool TDictionary::DeleteTranslation(qint64 pairId) {
     const QString caption = QStringLiteral("Odstranit");
     const TWriteHold write(*writeGuard_);
-    if (!recordStore_->ReferenceOf(record->translationId)) {
+    if (!recordStore_->ReferenceOf(pairId)) {
         ui_.ShowMessage(MissingPairMessage(), caption, TMessageIcon::Warning);
         return false;
     }
     recordStore_->ClearLastWriteFailed();
-    if (!recordStore_->DeleteTranslation(record->translationId)) {
-        ui_.ShowMessage(QStringLiteral("Záznam nelze odstranit!\n\n\r (") +
-                            recordStore_->LastRefusal()->Message() + QLatin1Char(')'),
-                        caption, TMessageIcon::Error);
-        return false;
-    }
+    if (recordStore_->DeleteTranslation(pairId)) return true;
+    ui_.ShowMessage(QStringLiteral("Záznam nelze odstranit!\n\n\r (") +
+                        recordStore_->LastRefusal()->Message() + QLatin1Char(')'),
+                    caption, TMessageIcon::Error);
+    return false;
+}
+
+bool TDictionary::DeleteFocusedTranslation(TResultTreeModel &tree, const QModelIndex &focused) {
+    const TNodeRecord *record = tree.NodeRecord(focused);
+    if (record == nullptr || record->translationId == -1) return false;
+    if (!DeleteTranslation(record->translationId)) return false;
     tree.RemoveNode(focused);
     return true;
 }

@@ -76,6 +76,9 @@ public:
     TKeywordIndex &KeywordIndex() { return *keywordIndex_; }
     // Held by every write of the program, so that one runs at a time.
     TWriteGuard &WriteGuard() { return *writeGuard_; }
+    // Deletes a pair, leaving its terms and keywords. A pair deleted meanwhile, or a delete
+    // the database refuses, is told; false then.
+    bool DeleteTranslation(qint64 pairId);
     // Deletes the pair behind the focused node of a result tree and removes the node with its
     // children, without searching again; nothing happens on a node that shows a found term.
     // A pair deleted meanwhile, or a delete the database refuses, is told and keeps the node.

@@ -181,6 +181,10 @@ bool TRecordStore::DeleteTranslation(qint64 pairId) {
     }
 }
 
+void TRecordStore::DeleteUserDictionary() {
+    connection_.Prepare(QStringLiteral("DELETE FROM Translation WHERE Profession = 0")).Run();
+}
+
 std::optional<TReference> TRecordStore::ReferenceOf(qint64 pairId) {
     TStatement &select =
         connection_.Prepare(QStringLiteral("SELECT Reference FROM Translation WHERE ID = ?1"));

@@ -42,6 +42,9 @@ public:
     // Leaves the pair's terms and keywords. False when the database refused, which sets
     // LastWriteFailed and LastRefusal and tells nobody.
     bool DeleteTranslation(qint64 pairId);
+    // Deletes every pair of subject field 0, cross-references too; terms and keywords stay.
+    // Throws TDatabaseError.
+    void DeleteUserDictionary();
     // The Reference of a stored pair; nothing when there is no such pair.
     std::optional<TReference> ReferenceOf(qint64 pairId);
 

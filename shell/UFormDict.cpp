@@ -10,7 +10,9 @@
 #include "engine/ULookup.h"
 #include "engine/USession.h"
 #include "engine/USettings.h"
+#include "engine/UWriteGuard.h"
 #include "services/UFileAssociation.h"
+#include "shell/UCommandKeysFirst.h"
 #include "shell/UMainRibbon.h"
 #include "widgets/UGuardedApplication.h"
 #include "widgets/UPictures.h"
@@ -73,6 +75,8 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     subjectFieldButtons_ = new TSubjectFieldButtons(engine_->Settings().SubjectFields(),
                                                     engine_->Session(), *commands_, this);
     subjectFieldButtons_->ShowSelectionIn(*selectionPanel_);
+    editing_ = new TEditingController(*engine_, *ui_, *commands_, *panels_, this);
+    new TCommandKeysFirst(*editTerm_, {commands_->OpenUserDict, commands_->Edit});
     BindCommands();
 
     profile_ = std::make_unique<TProfile>(*engine_, options.argument, options.profilesFile);
@@ -115,6 +119,10 @@ void TFormDictionary::BindCommands() {
     TDatabaseSession &session = engine.Session();
     connect(&session, &TDatabaseSession::openStateChanged, this,
             &TFormDictionary::SetDictionaryOpenState);
+    connect(&engine.WriteGuard(), &TWriteGuard::writingChanged, this, [this](bool writing) {
+        SetDictionaryOpenState(engine_->IsDictionaryOpen());
+        if (!writing && closePending_) close();
+    });
     connect(&session, &TDatabaseSession::searchBoxFocusRequested, search_,
             &TSearchController::EditTermEnter);
     connect(&engine.Lookup(), &TLookup::diagnosticLine, errorLog_, &TErrorLogForm::AddLine);
@@ -148,8 +156,12 @@ void TFormDictionary::BindCommands() {
 void TFormDictionary::SetDictionaryOpenState(bool open) {
     editTerm_->setEnabled(open);
     for (QAction *command : commands_->DictionaryCommands()) command->setEnabled(open);
+    const bool writing = engine_->WriteGuard().IsWriting();
+    for (QAction *command : commands_->WritingCommands()) command->setEnabled(open && !writing);
     const TSettings &settings = engine_->Settings();
-    commands_->FileOpen->setEnabled(engine_->Session().DataSource() != settings.CommandLineFile());
+    commands_->FileOpen->setEnabled(!writing &&
+                                    engine_->Session().DataSource() != settings.CommandLineFile());
+    editing_->UpdateTreeCommands();
     commands_->SaveCurrentPanels->setVisible(settings.IsDefaultProfile());
 }
 
@@ -169,6 +181,13 @@ void TFormDictionary::FileOpenExecute() {
 }
 
 void TFormDictionary::closeEvent(QCloseEvent *event) {
+    // A write lets events run inside its transaction; closing the dictionary under it would
+    // lose it.
+    if (engine_->WriteGuard().IsWriting()) {
+        closePending_ = true;
+        event->ignore();
+        return;
+    }
     hide();
     if (!closed_) FormClose();
     closed_ = true;

@@ -8,6 +8,7 @@
 #include "engine/UDictionary.h"
 #include "forms/UErrorLog.h"
 #include "settings/UProfile.h"
+#include "shell/UEditingController.h"
 #include "shell/UMainCommands.h"
 #include "shell/UResultPanels.h"
 #include "shell/USearchController.h"
@@ -45,12 +46,14 @@ public:
     TSearchController &SearchController() { return *search_; }
     TRibbon &Ribbon() { return *ribbon_; }
     TErrorLogForm &ErrorLog() { return *errorLog_; }
+    TEditingController &EditingController() { return *editing_; }
     TWindowBehaviour &Behaviour() { return *behaviour_; }
     QLabel &StatusPanel() { return *statusPanel_; }
     QLabel &SelectionPanel() { return *selectionPanel_; }
 
     // Which commands work: most need an open dictionary; opening another file needs a data
-    // source other than the file the program was started for.
+    // source other than the file the program was started for; the writing ones wait while a
+    // write runs.
     void SetDictionaryOpenState(bool open);
 
 protected:
@@ -83,6 +86,9 @@ private:
     TWindowBehaviour *behaviour_ = nullptr;
     TSubjectFieldButtons *subjectFieldButtons_ = nullptr;
     TErrorLogForm *errorLog_ = nullptr;
+    TEditingController *editing_ = nullptr;
     QTimer firstStartTimer_;
     bool closed_ = false;
+    // Closing was asked for while a write ran: the window closes when it ends.
+    bool closePending_ = false;
 };

@@ -38,6 +38,25 @@ TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window)
     SaveCurrentPanels = Make("SaveCurrentPanels", QStringLiteral("Uložit rozložení panelů"));
     ShowErrorLog = Make("ShowErrorLog", QStringLiteral("Diagnostika"));
 
+    NewTerm = Make("NewTerm", QStringLiteral("Nový"),
+                   QStringLiteral("Nový výraz do uživatelského slovníku"));
+    NewTerm->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    Edit = Make("Edit", QStringLiteral("Upravit"),
+                QStringLiteral("Upravit výraz nebo uložit záznam o chybě"));
+    Edit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    DeleteTerm = Make("DeleteTerm", QStringLiteral("Odstranit"), QStringLiteral("Odstranit výraz"));
+    OpenUserDict = Make("OpenUserDict", QStringLiteral("Uživatelský slovník..."),
+                        QStringLiteral("Otevřít uživatelský slovník"));
+    OpenUserDict->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    UserImport = Make("UserImport", QStringLiteral("Import"),
+                      QStringLiteral("Import uživatelského slovníku ve formátu TXT"));
+    UserImport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    UserExport = Make("UserExport", QStringLiteral("Export"),
+                      QStringLiteral("Export uživatelského slovníku ve formátu TXT"));
+    UserExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    BuildKeywords1 = Make("BuildKeywords1", QStringLiteral("BuildKeywords"));
+    BuildKeywords1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
+
     SetSearchKindBeginning->setIcon(TToolbarImages::Icon(TToolbarImages::SearchKindBeginning));
     SetSearchKindAny->setIcon(TToolbarImages::Icon(TToolbarImages::SearchKindPattern));
     SetSearchKindEntire->setIcon(TToolbarImages::Icon(TToolbarImages::SearchKindEntire));
@@ -62,8 +81,13 @@ TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window)
 }
 
 QList<QAction *> TMainCommands::DictionaryCommands() const {
-    return {Start,           StartEnhanced,    SetLanguage1, SetLanguage2,
-            SetWordRootLeft, SetWordRootRight, Sort};
+    return {Start,           StartEnhanced,    SetLanguage1, SetLanguage2, SetWordRootLeft,
+            SetWordRootRight, Sort,            NewTerm,      OpenUserDict, UserImport,
+            UserExport};
+}
+
+QList<QAction *> TMainCommands::WritingCommands() const {
+    return {NewTerm, UserImport, UserExport, BuildKeywords1};
 }
 
 QAction *TMainCommands::Make(const char *name, const QString &caption, const QString &hint) {

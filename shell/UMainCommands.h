@@ -35,11 +35,22 @@ public:
     QAction *AlwaysOnTopAction;
     QAction *SaveCurrentPanels;
     QAction *ShowErrorLog;
+    // User dictionary and editing.
+    QAction *NewTerm;
+    QAction *Edit;
+    QAction *DeleteTerm;
+    QAction *OpenUserDict;
+    QAction *UserImport;
+    QAction *UserExport;
+    QAction *BuildKeywords1;
     // DictBtn0..DictBtn15, one per subject field with a button.
     std::array<QAction *, SubjectFieldButtonCount> SubjectFieldButtons;
 
     // The commands that work only while a dictionary is open.
     QList<QAction *> DictionaryCommands() const;
+    // The commands that write (or export) and so wait while another write runs; Edit and
+    // DeleteTerm also follow the result trees.
+    QList<QAction *> WritingCommands() const;
 
 private:
     QAction *Make(const char *name, const QString &caption, const QString &hint = {});

@@ -50,6 +50,14 @@ void FillSettingsTab(TRibbonTab &tab, TMainCommands &commands, TSettingMirrors &
 void FillSystemTab(TRibbonTab &tab, TMainCommands &commands) {
     TRibbonGroup &system = tab.AddGroup(QStringLiteral("Systém"), QStringLiteral("SystemBar"));
     system.AddLargeButton(commands.ShowErrorLog);
+
+    TRibbonGroup &user =
+        tab.AddGroup(QStringLiteral("Uživatelský slovník"), QStringLiteral("UzivatelskySlovnik"));
+    user.AddLargeButton(commands.OpenUserDict);
+    for (QAction *command : {commands.NewTerm, commands.Edit, commands.DeleteTerm,
+                             commands.UserImport, commands.UserExport}) {
+        user.AddSmallButton(command);
+    }
 }
 
 }  // namespace
@@ -62,6 +70,10 @@ void FillMainRibbon(TRibbon &ribbon, TMainCommands &commands, QLineEdit &editTer
 
     QMenu &menu = ribbon.ApplicationMenu();
     menu.addAction(commands.FileOpen);
+    menu.addSeparator();
+    menu.addAction(commands.OpenUserDict);
+    menu.addAction(commands.UserImport);
+    menu.addAction(commands.UserExport);
     menu.addSeparator();
     menu.addAction(commands.ApplicationClose);
 }
