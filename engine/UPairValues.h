@@ -9,13 +9,13 @@ enum class TReference { Pair = 0, Lang1 = 1, Lang2 = 2 };
 // One translation pair as callers hand it to the record store.
 struct TPairValues {
     int field = 0;
-    QString lang1;
-    QString lang2;
-    QString comment;
-    QString article1;
-    QString article2;
-    QString key1;
-    QString key2;
+    QString lang1 = {};
+    QString lang2 = {};
+    QString comment = {};
+    QString article1 = {};
+    QString article2 = {};
+    QString key1 = {};
+    QString key2 = {};
 };
 
 // What a pair was written with: the term row on the language-1 side, the one on the

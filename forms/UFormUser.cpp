@@ -53,8 +53,8 @@ TFormUser::TFormUser(TDictionary &engine, TUserInterface &ui, QAction *userImpor
     statusBar()->setObjectName(QStringLiteral("UserStatusBar"));
     statusBar()->addWidget(rowCounter_);
 
-    AddNewRecord = MakeAction("AddNewRecord", QStringLiteral("Nový"),
-                              QStringLiteral("Přidat nový záznam"));
+    AddNewRecord =
+        MakeAction("AddNewRecord", QStringLiteral("Nový"), QStringLiteral("Přidat nový záznam"));
     AddNewRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     EditRecord = MakeAction("EditRecord", QStringLiteral("Upravit"),
                             QStringLiteral("Upravit vybraný záznam"));
@@ -204,7 +204,8 @@ void TFormUser::RefreshDataset() {
 }
 
 void TFormUser::UpdateActions() {
-    const bool writable = loaded_ && engine_.IsDictionaryOpen() && !engine_.WriteGuard().IsWriting();
+    const bool writable =
+        loaded_ && engine_.IsDictionaryOpen() && !engine_.WriteGuard().IsWriting();
     const bool hasRows = writable && model_.rowCount() > 0;
     AddNewRecord->setEnabled(writable);
     RefreshDatasetAction->setEnabled(writable);

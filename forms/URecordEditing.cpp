@@ -23,9 +23,10 @@ constexpr int NodeArticleLength = 2;
 }  // namespace
 
 TRecordEditing::TRecordEditing(TDictionary &engine, TUserInterface &ui, QWidget *parent)
-    : engine_(engine), ui_(ui), parent_(parent), run_([](TFormEdit &dialog) {
-          return dialog.Run();
-      }) {}
+    : engine_(engine),
+      ui_(ui),
+      parent_(parent),
+      run_([](TFormEdit &dialog) { return dialog.Run(); }) {}
 
 TFormEdit *TRecordEditing::MakeDialog(const QString &caption) {
     const TLanguagePair &languages = engine_.Languages();

@@ -4,6 +4,8 @@
 
 #include "engine/UDictionary.h"
 #include "engine/UWriteGuard.h"
+#include "forms/UFormImport.h"
+#include "forms/UUserExport.h"
 #include "widgets/UGuardedApplication.h"
 
 TEditingController::TEditingController(TDictionary &engine, TUserInterface &ui,
@@ -26,7 +28,9 @@ TEditingController::TEditingController(TDictionary &engine, TUserInterface &ui,
             &TEditingController::UpdateTreeCommands);
 
     OnCommand(commands.NewTerm, this, [this] {
-        if (commands_.NewTerm->isEnabled()) editing_.NewRecord();
+        if (commands_.NewTerm->isEnabled() && editing_.NewRecord() > 0) {
+            userForm_->RefreshDataset();
+        }
     });
     OnCommand(commands.Edit, this, [this] { EditExecute(); });
     OnCommand(commands.DeleteTerm, this, [this] { DeleteTermExecute(); });
@@ -80,7 +84,9 @@ void TEditingController::UpdateTreeCommands() {
 
 void TEditingController::EditExecute() {
     const QModelIndex node = EditableNode();
-    if (node.isValid()) editing_.EditTreeRecord(activeTree_->Model(), node);
+    if (!node.isValid()) return;
+    editing_.EditTreeRecord(activeTree_->Model(), node);
+    userForm_->RefreshDataset();
 }
 
 void TEditingController::DeleteTermExecute() {
@@ -98,12 +104,18 @@ void TEditingController::DeleteTermExecute() {
     }
 }
 
+QWidget *TEditingController::DialogParent() const {
+    return userForm_->isActiveWindow() ? static_cast<QWidget *>(userForm_) : window_;
+}
+
 void TEditingController::UserImportExecute() {
     if (!commands_.UserImport->isEnabled()) return;
-    // TODO import window
+    TFormImport form(engine_, dialogFolder_, DialogParent());
+    connect(&form, &TFormImport::rowsAdded, userForm_, &TFormUser::RefreshDataset);
+    form.exec();
 }
 
 void TEditingController::UserExportExecute() {
     if (!commands_.UserExport->isEnabled()) return;
-    // TODO export dialog
+    ExportUserDictionaryAs(engine_, dialogFolder_, userForm_->Sort(), DialogParent());
 }

@@ -32,6 +32,8 @@ private:
     QModelIndex EditableNode() const;
     void EditExecute();
     void DeleteTermExecute();
+    // The user dictionary window when the user works there, else the main window.
+    QWidget *DialogParent() const;
     void UserImportExecute();
     void UserExportExecute();
 

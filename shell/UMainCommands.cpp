@@ -81,9 +81,8 @@ TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window)
 }
 
 QList<QAction *> TMainCommands::DictionaryCommands() const {
-    return {Start,           StartEnhanced,    SetLanguage1, SetLanguage2, SetWordRootLeft,
-            SetWordRootRight, Sort,            NewTerm,      OpenUserDict, UserImport,
-            UserExport};
+    return {Start, StartEnhanced, SetLanguage1, SetLanguage2, SetWordRootLeft, SetWordRootRight,
+            Sort,  NewTerm,       OpenUserDict, UserImport,   UserExport};
 }
 
 QList<QAction *> TMainCommands::WritingCommands() const {
