@@ -63,3 +63,17 @@ TDialogRejecter::TDialogRejecter() {
     });
     poll->start(10);
 }
+
+TMessageBoxAnswerer::TMessageBoxAnswerer(std::deque<QMessageBox::StandardButton> answers)
+    : answers_(std::move(answers)) {
+    auto *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [this] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr || answers_.empty() || !box->isVisible()) return;
+        seen << box->windowTitle() + QStringLiteral(": ") + box->text();
+        const QMessageBox::StandardButton answer = answers_.front();
+        answers_.pop_front();
+        box->button(answer)->click();
+    });
+    poll->start(10);
+}

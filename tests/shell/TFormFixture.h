@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <deque>
 #include <memory>
 
 #include "shell/UFormDict.h"
@@ -38,4 +40,15 @@ public:
 
 private:
     bool seen_ = false;
+};
+
+// Answers the modal message boxes that come up, in order, with the given buttons, and records
+// each as its title, ": " and its text.
+class TMessageBoxAnswerer : public QObject {
+public:
+    explicit TMessageBoxAnswerer(std::deque<QMessageBox::StandardButton> answers);
+    QStringList seen;
+
+private:
+    std::deque<QMessageBox::StandardButton> answers_;
 };
