@@ -67,6 +67,14 @@ TFormUser::TFormUser(TDictionary &engine, TUserInterface &ui, QAction *userImpor
         MakeAction("RefreshDataset", QStringLiteral("Obnovit"), QStringLiteral("Obnovit"));
     RefreshDatasetAction->setShortcut(QKeySequence(Qt::Key_F5));
     ShowHelp = MakeAction("ShowHelp", QStringLiteral("Nápověda"), QStringLiteral("Nápověda"));
+    for (const auto &[action, picture] : {std::pair{AddNewRecord, TToolbarImages::NewRecord},
+                                          {EditRecord, TToolbarImages::EditRecord},
+                                          {DeleteRecord, TToolbarImages::DeleteRecord},
+                                          {DeleteAll, TToolbarImages::DeleteRecord},
+                                          {RefreshDatasetAction, TToolbarImages::Refresh},
+                                          {ShowHelp, TToolbarImages::Help}}) {
+        action->setIcon(TToolbarImages::Icon(picture));
+    }
     MakeSortActions();
     MakeToolBar(userImport, userExport);
 
@@ -122,7 +130,8 @@ void TFormUser::MakeToolBar(QAction *userImport, QAction *userExport) {
     auto *toolBar = addToolBar(QStringLiteral("Uživatelský slovník"));
     toolBar->setObjectName(QStringLiteral("UserToolBar"));
     toolBar->setMovable(false);
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Pictures only, with the captions as tooltips: the window starts 420 pixels wide.
+    toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     toolBar->addAction(ShowHelp);
     toolBar->addSeparator();
     toolBar->addAction(userImport);
@@ -139,7 +148,9 @@ void TFormUser::MakeToolBar(QAction *userImport, QAction *userExport) {
     sortButton->setText(QStringLiteral("Řadit"));
     sortButton->setMenu(sortMenu);
     sortButton->setPopupMode(QToolButton::InstantPopup);
-    sortButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    sortButton->setIcon(TToolbarImages::Icon(TToolbarImages::Sort));
+    sortButton->setToolTip(QStringLiteral("Řadit"));
+    sortButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolBar->addWidget(sortButton);
 }
 

@@ -25,7 +25,8 @@ TImportForm::TImportForm(TUserInterface &ui, QWidget *parent)
     setWindowTitle(Caption);
     setModal(false);
     auto *layout = new QGridLayout(this);
-    AddLabel(*layout, 0, 0, "imFileLabel", QStringLiteral("Soubor: "));
+    AddLabel(*layout, 0, 0, "imFileLabel", QStringLiteral("Soubor: "))
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fileNameValue_ = AddLabel(*layout, 0, 1, "imFileNameValue", QStringLiteral("<žádný soubor>"));
     // A long path takes a second line instead of widening the window.
     fileNameValue_->setWordWrap(true);

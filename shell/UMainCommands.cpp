@@ -72,6 +72,12 @@ TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window)
     AlwaysOnTopAction->setIcon(TToolbarImages::Icon(TToolbarImages::AlwaysOnTop));
     ShowErrorLog->setIcon(TToolbarImages::Icon(TToolbarImages::Diagnostics));
     SaveCurrentPanels->setIcon(TToolbarImages::Icon(TToolbarImages::Settings));
+    NewTerm->setIcon(TToolbarImages::Icon(TToolbarImages::NewRecord));
+    Edit->setIcon(TToolbarImages::Icon(TToolbarImages::EditRecord));
+    DeleteTerm->setIcon(TToolbarImages::Icon(TToolbarImages::DeleteRecord));
+    OpenUserDict->setIcon(TToolbarImages::Icon(TToolbarImages::UserDictionary));
+    UserImport->setIcon(TToolbarImages::Icon(TToolbarImages::ImportText));
+    UserExport->setIcon(TToolbarImages::Icon(TToolbarImages::ExportText));
     SetLanguage1->setIcon(TToolbarImages::Icon(TToolbarImages::Direction1));
     SetLanguage2->setIcon(TToolbarImages::Icon(TToolbarImages::Direction2));
     for (int i = 0; i < SubjectFieldButtonCount; ++i) {

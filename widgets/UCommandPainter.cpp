@@ -226,6 +226,86 @@ void PaintMinimizeOnDeactivate(QPainter &p) {
     p.fillRect(QRectF(3, 13.5, 10, 2), Ink);
 }
 
+// A closed book standing upright: the user's own dictionary.
+void PaintBook(QPainter &p) {
+    FillOutlined(p, QRectF(3.5, 1.5, 10, 13), QColor(0x2E, 0x8B, 0x57));
+    p.fillRect(QRectF(4, 12, 9, 2), QColor(0xF4, 0xF1, 0xE6));
+    p.fillRect(QRectF(3.5, 1.5, 1.8, 13), QColor(0x1E, 0x5E, 0x3A));
+    p.fillRect(QRectF(7, 4, 5, 1.4), QColor(0xF4, 0xF1, 0xE6));
+}
+
+// A sheet of paper with a folded corner, the text file and the record.
+void PaintSheet(QPainter &p, const QRectF &sheet) {
+    QPainterPath page;
+    const qreal fold = sheet.width() / 3;
+    page.addPolygon(QPolygonF{sheet.topLeft(), sheet.topRight() - QPointF(fold, 0),
+                              sheet.topRight() + QPointF(0, fold), sheet.bottomRight(),
+                              sheet.bottomLeft()});
+    page.closeSubpath();
+    FillOutlined(p, page, Qt::white);
+    p.setPen(QPen(QColor(0xA0, 0xA8, 0xB0), 0.9));
+    for (qreal y = sheet.top() + fold + 1.5; y < sheet.bottom() - 1; y += 2.2)
+        p.drawLine(QPointF(sheet.left() + 1.8, y), QPointF(sheet.right() - 1.8, y));
+}
+
+void PaintNewRecord(QPainter &p) {
+    PaintSheet(p, QRectF(1.5, 0.5, 10, 13));
+    p.setPen(QPen(QColor(0x2E, 0x9E, 0x3E), 2.4, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(12, 8.5), QPointF(12, 15.5));
+    p.drawLine(QPointF(8.5, 12), QPointF(15.5, 12));
+}
+
+void PaintPencil(QPainter &p) {
+    p.save();
+    p.translate(8, 8);
+    p.rotate(45);
+    FillOutlined(p, QRectF(-2, -7.5, 4, 10.5), QColor(0xF2, 0xB1, 0x34));
+    QPainterPath tip;
+    tip.addPolygon(QPolygonF{{-2, 3}, {2, 3}, {0, 7.2}});
+    tip.closeSubpath();
+    FillOutlined(p, tip, QColor(0xF3, 0xD9, 0xA6));
+    p.fillRect(QRectF(-2, -7.5, 4, 2), QColor(0xE0, 0x6C, 0x75));
+    p.restore();
+}
+
+void PaintCross(QPainter &p) {
+    p.setPen(QPen(QColor(0xD9, 0x26, 0x1C), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+    p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+}
+
+// The text file with an arrow into it (import) or out of it (export).
+void PaintTextExchange(QPainter &p, bool into) {
+    PaintSheet(p, QRectF(5.5, 0.5, 10, 14));
+    const QColor green(0x2E, 0x9E, 0x3E);
+    if (into) {
+        PaintArrow(p, QPointF(0.5, 9), QPointF(9.5, 9), green, 2.2);
+    } else {
+        PaintArrow(p, QPointF(7, 9), QPointF(15.5, 9), Blue, 2.2);
+    }
+}
+
+void PaintRefresh(QPainter &p) {
+    p.setPen(QPen(QColor(0x2E, 0x9E, 0x3E), 2, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(2.5, 2.5, 11, 11), 90 * 16, 270 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2E, 0x9E, 0x3E));
+    p.drawPolygon(QPolygonF{{8, 0}, {12, 3}, {8, 6}});
+}
+
+void PaintHelp(QPainter &p) {
+    QPainterPath circle;
+    circle.addEllipse(QPointF(8, 8), 7, 7);
+    FillOutlined(p, circle, Blue);
+    QFont font = p.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
+}
+
 }  // namespace
 
 bool PaintCommand(QPainter &p, int position) {
@@ -256,6 +336,14 @@ bool PaintCommand(QPainter &p, int position) {
         {Images::FindSelected, PaintFindSelected},
         {Images::Settings, PaintSliders},
         {Images::MinimizeOnDeactivate, PaintMinimizeOnDeactivate},
+        {Images::UserDictionary, PaintBook},
+        {Images::NewRecord, PaintNewRecord},
+        {Images::EditRecord, PaintPencil},
+        {Images::DeleteRecord, PaintCross},
+        {Images::ImportText, [](QPainter &q) { PaintTextExchange(q, true); }},
+        {Images::ExportText, [](QPainter &q) { PaintTextExchange(q, false); }},
+        {Images::Refresh, PaintRefresh},
+        {Images::Help, PaintHelp},
     };
     const auto painter = painters.find(position);
     if (painter == painters.end()) return false;

@@ -61,6 +61,14 @@ public:
         Settings = 42,
         MinimizeOnDeactivate = 43,
         FieldReserve = 44,
+        UserDictionary = 45,
+        NewRecord = 46,
+        EditRecord = 47,
+        DeleteRecord = 48,
+        ImportText = 49,
+        ExportText = 50,
+        Refresh = 51,
+        Help = 52,
 
         Stop = 56,
         Count = 57

@@ -102,7 +102,7 @@ TEST(Pictures, PairPictureShowsTheSourceLanguageInFront) {
 }
 
 TEST(Pictures, PositionsWithoutADrawingGiveAnEmptyPictureOfTheListSize) {
-    for (const int position : {-1, int(Images::Blank), 45, 55, int(Images::Count), 1000}) {
+    for (const int position : {-1, int(Images::Blank), 53, 55, int(Images::Count), 1000}) {
         SCOPED_TRACE(position);
         const QPixmap pixmap = Images::Pixmap(position);
         EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(16, 16));
