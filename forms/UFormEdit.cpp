@@ -50,13 +50,13 @@ TFormEdit::TFormEdit(int lang1Id, int lang2Id, bool autoSaveAsError, QWidget *pa
 QGroupBox *TFormEdit::MakePairGroup(int lang1Id, int lang2Id) {
     groupBox1_ = new QGroupBox(QStringLiteral("Výraz"), this);
     groupBox1_->setObjectName(QStringLiteral("GroupBox1"));
-    editLang1_ = MakeEdit("EditLang1", TermLength, TLanguageSide::Lang1);
+    editLang1_ = MakeEdit("EditLang1", TermLength);
     editArticle1_ = MakeArticleBox("EditArticle1");
-    editKey1_ = MakeEdit("EditKey1", KeyLength, TLanguageSide::Lang1);
-    editLang2_ = MakeEdit("EditLang2", TermLength, TLanguageSide::Lang2);
+    editKey1_ = MakeEdit("EditKey1", KeyLength);
+    editLang2_ = MakeEdit("EditLang2", TermLength);
     editArticle2_ = MakeArticleBox("EditArticle2");
-    editKey2_ = MakeEdit("EditKey2", KeyLength, TLanguageSide::Lang2);
-    editComment_ = MakeEdit("EditComment", KeyLength, TLanguageSide::Lang2);
+    editKey2_ = MakeEdit("EditKey2", KeyLength);
+    editComment_ = MakeEdit("EditComment", KeyLength);
     editProfession_ = new QComboBox;
     editProfession_->setObjectName(QStringLiteral("EditProfession"));
     for (int field = 0; field < ListedSubjectFields; ++field)
@@ -114,7 +114,7 @@ QGroupBox *TFormEdit::MakePairGroup(int lang1Id, int lang2Id) {
 QGroupBox *TFormEdit::MakeReportGroup(bool autoSaveAsError) {
     groupBox2_ = new QGroupBox(QStringLiteral("Uložit do chybovníku"), this);
     groupBox2_->setObjectName(QStringLiteral("GroupBox2"));
-    editErrorDescription_ = MakeEdit("EditErrorDescription", -1, TLanguageSide::Lang2);
+    editErrorDescription_ = MakeEdit("EditErrorDescription", -1);
     autoSaveAsError_ = new QCheckBox(QStringLiteral("Uložit automaticky při změně záznamu"));
     autoSaveAsError_->setObjectName(QStringLiteral("AutoSaveAsError"));
     autoSaveAsError_->setChecked(autoSaveAsError);
@@ -140,11 +140,10 @@ QComboBox *TFormEdit::MakeArticleBox(const char *name) {
     return box;
 }
 
-QLineEdit *TFormEdit::MakeEdit(const char *name, int maxLength, TLanguageSide side) {
+QLineEdit *TFormEdit::MakeEdit(const char *name, int maxLength) {
     auto *edit = new QLineEdit;
     edit->setObjectName(QLatin1String(name));
     if (maxLength > 0) edit->setMaxLength(maxLength);
-    edit->setProperty("side", QVariant::fromValue(static_cast<int>(side)));
     edit->installEventFilter(this);
     // The description is the report's, not the pair's: typing there is no change.
     if (qstrcmp(name, "EditErrorDescription") != 0)

@@ -50,7 +50,8 @@ private:
     QGroupBox *MakePairGroup(int lang1Id, int lang2Id);
     QGroupBox *MakeReportGroup(bool autoSaveAsError);
     QComboBox *MakeArticleBox(const char *name);
-    QLineEdit *MakeEdit(const char *name, int maxLength, TLanguageSide side);
+    // maxLength: what the file's column holds; -1 for no limit.
+    QLineEdit *MakeEdit(const char *name, int maxLength);
     void FieldChanged();
 
     QGroupBox *groupBox1_ = nullptr;
