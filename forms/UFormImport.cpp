@@ -104,6 +104,10 @@ void TFormImport::Import() {
     if (counts.added > 0) emit rowsAdded();
 }
 
+void TFormImport::reject() {
+    if (!engine_.WriteGuard().IsWriting()) QDialog::reject();
+}
+
 void TFormImport::UpdateButtons() {
     EnableButtons(engine_.IsDictionaryOpen() && !engine_.WriteGuard().IsWriting());
 }

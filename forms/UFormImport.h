@@ -25,6 +25,9 @@ public:
     // grid as it was; false then.
     bool LoadFile(const QString &path, TTextEncoding encoding);
 
+    // Stays open while its import runs: the progress window and the counts belong to it.
+    void reject() override;
+
 signals:
     // An import added rows, whether it ran to the end or not.
     void rowsAdded();

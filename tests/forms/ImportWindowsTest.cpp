@@ -338,6 +338,17 @@ TEST_F(ImportWindowsTest, ButtonsWaitForOtherWritesAndAnOpenDictionary) {
     }
 }
 
+TEST_F(ImportWindowsTest, TheWindowStaysOpenWhileAWriteRuns) {
+    form_.show();
+    {
+        const TWriteHold write(engine_.WriteGuard());
+        form_.reject();
+        EXPECT_TRUE(form_.isVisible());
+    }
+    form_.reject();
+    EXPECT_FALSE(form_.isVisible());
+}
+
 // The export runs from the user dictionary window, over the same open dictionary.
 using UserExportTest = ImportWindowsTest;
 
