@@ -14,6 +14,7 @@
 #include "services/UFileAssociation.h"
 #include "shell/UCommandKeysFirst.h"
 #include "shell/UMainRibbon.h"
+#include "shell/USearchTextSources.h"
 #include "widgets/UGuardedApplication.h"
 #include "widgets/UPictures.h"
 
@@ -77,6 +78,7 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     subjectFieldButtons_->ShowSelectionIn(*selectionPanel_);
     editing_ = new TEditingController(*engine_, *ui_, *commands_, *panels_, this);
     new TCommandKeysFirst(*editTerm_, {commands_->OpenUserDict, commands_->Edit});
+    new TSearchTextSources(*search_, *editTerm_, *panels_, *ribbon_);
     BindCommands();
 
     profile_ = std::make_unique<TProfile>(*engine_, options.argument, options.profilesFile);

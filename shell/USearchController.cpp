@@ -102,6 +102,14 @@ void TSearchController::StartSearch(const QString &text) {
     engine_.StartSearch(text);
 }
 
+void TSearchController::ReplaceSearchText(const QString &text) {
+    if (editTerm_.text() == text) {
+        EditTermChange();
+    } else {
+        editTerm_.setText(text);
+    }
+}
+
 void TSearchController::SetSearchKind(TSearchKind kind) {
     search_.SetSearchKind(kind);
 }

@@ -20,6 +20,9 @@ public:
 
     // Stops a running lookup and starts one for the text; an empty text does nothing.
     void StartSearch(const QString &text);
+    // Puts the text into the search box as typing would: with incremental search a lookup
+    // follows after the pause, also when the box held the same text already.
+    void ReplaceSearchText(const QString &text);
     void SetSearchKind(TSearchKind kind);
     // Focuses the search box and selects its text.
     void EditTermEnter();
