@@ -15,6 +15,7 @@
 #include "shell/UCommandKeysFirst.h"
 #include "shell/UMainRibbon.h"
 #include "shell/USearchTextSources.h"
+#include "shell/UTreeviewPopupMenu.h"
 #include "widgets/UGuardedApplication.h"
 #include "widgets/UPictures.h"
 
@@ -77,6 +78,10 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
                                                     engine_->Session(), *commands_, this);
     subjectFieldButtons_->ShowSelectionIn(*selectionPanel_);
     editing_ = new TEditingController(*engine_, *ui_, *commands_, *panels_, this);
+    capture_ =
+        new TCaptureController(*engine_, *ui_, *editTerm_, *search_, *commands_, *panels_, this);
+    treeClicks_ = new TTreeClicks(*engine_, *capture_, *panels_, this);
+    new TTreeviewPopupMenu(engine_->Lookup(), *commands_, *panels_, this);
     new TCommandKeysFirst(*editTerm_, {commands_->OpenUserDict, commands_->Edit});
     new TSearchTextSources(*search_, *editTerm_, *panels_, *ribbon_);
     BindCommands();

@@ -8,12 +8,14 @@
 #include "engine/UDictionary.h"
 #include "forms/UErrorLog.h"
 #include "settings/UProfile.h"
+#include "shell/UCaptureController.h"
 #include "shell/UEditingController.h"
 #include "shell/UMainCommands.h"
 #include "shell/UResultPanels.h"
 #include "shell/USearchController.h"
 #include "shell/USettingMirrors.h"
 #include "shell/USubjectFieldButtons.h"
+#include "shell/UTreeClicks.h"
 #include "shell/UWindowBehaviour.h"
 #include "widgets/UMessageBoxUserInterface.h"
 #include "widgets/URibbon.h"
@@ -47,6 +49,8 @@ public:
     TRibbon &Ribbon() { return *ribbon_; }
     TErrorLogForm &ErrorLog() { return *errorLog_; }
     TEditingController &EditingController() { return *editing_; }
+    TCaptureController &CaptureController() { return *capture_; }
+    TTreeClicks &TreeClicks() { return *treeClicks_; }
     TWindowBehaviour &Behaviour() { return *behaviour_; }
     QLabel &StatusPanel() { return *statusPanel_; }
     QLabel &SelectionPanel() { return *selectionPanel_; }
@@ -87,6 +91,8 @@ private:
     TSubjectFieldButtons *subjectFieldButtons_ = nullptr;
     TErrorLogForm *errorLog_ = nullptr;
     TEditingController *editing_ = nullptr;
+    TCaptureController *capture_ = nullptr;
+    TTreeClicks *treeClicks_ = nullptr;
     QTimer firstStartTimer_;
     bool closed_ = false;
     // Closing was asked for while a write ran: the window closes when it ends.

@@ -27,6 +27,18 @@ TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window)
     ExpandAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
     CollapseAll = Make("CollapseAll", QStringLiteral("Svinout vše"));
     CollapseAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+    AddPhraseFromMenu = Make("AddPhraseFromMenu", QStringLiteral("Slovní spojení a fráze..."));
+
+    AutoFromClipboard = MakeCheckable("AutoFromClipboard", QStringLiteral("Autom. ze schránky"),
+                                      QStringLiteral("Automaticky ze schránky"));
+    AutoFromClipboard->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    AutoIntoClipboard = MakeCheckable("AutoIntoClipboard", QStringLiteral("Autom. do schránky"),
+                                      QStringLiteral("Automaticky do schránky"));
+    AutoIntoClipboard->setChecked(true);
+    CopyNodeTextAction = Make("CopyNodeTextAction", QStringLiteral("Kopírovat"));
+    CopyNodeTextAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    // Only where the widget that has the focus carries it: the result trees add it.
+    CopyNodeTextAction->setShortcutContext(Qt::WidgetShortcut);
 
     FileOpen = Make("FileOpen", QStringLiteral("Otevřít"));
     ApplicationClose =
@@ -67,6 +79,8 @@ TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window)
     FindFromTreeview->setIcon(TToolbarImages::Icon(TToolbarImages::FindSelected));
     ExpandAll->setIcon(TToolbarImages::Icon(TToolbarImages::ExpandAll));
     CollapseAll->setIcon(TToolbarImages::Icon(TToolbarImages::CollapseAll));
+    AutoFromClipboard->setIcon(TToolbarImages::Icon(TToolbarImages::ClipboardCapture));
+    AutoIntoClipboard->setIcon(TToolbarImages::Icon(TToolbarImages::ClipboardOutput));
     FileOpen->setIcon(TToolbarImages::Icon(TToolbarImages::OpenFile));
     ApplicationClose->setIcon(TToolbarImages::Icon(TToolbarImages::Quit));
     AlwaysOnTopAction->setIcon(TToolbarImages::Icon(TToolbarImages::AlwaysOnTop));

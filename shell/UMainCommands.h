@@ -29,6 +29,11 @@ public:
     // Result trees.
     QAction *ExpandAll;
     QAction *CollapseAll;
+    QAction *AddPhraseFromMenu;
+    // Clipboard. Copy works in the result trees only; elsewhere Ctrl+C copies as usual.
+    QAction *AutoFromClipboard;
+    QAction *AutoIntoClipboard;
+    QAction *CopyNodeTextAction;
     // Window and files.
     QAction *FileOpen;
     QAction *ApplicationClose;

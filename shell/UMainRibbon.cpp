@@ -8,8 +8,9 @@ void FillDictionariesTab(TRibbonTab &tab, TMainCommands &commands, QLineEdit &ed
                          TSettingMirrors &mirrors) {
     TRibbonGroup &search =
         tab.AddGroup(QStringLiteral("Parametry vyhledávání"), QStringLiteral("ParametryHledani"));
-    // The search box shares its column with a short button to leave room for the other groups.
+    // The search box shares its column with short buttons to leave room for the other groups.
     search.AddSmallButton(commands.AlwaysOnTopAction);
+    search.AddSmallButton(commands.AutoIntoClipboard);
     search.AddWidget(&editTerm);
     search.AddSeparator();
     search.AddSmallButton(commands.Sort);
@@ -42,6 +43,8 @@ void FillSettingsTab(TRibbonTab &tab, TMainCommands &commands, TSettingMirrors &
 
     TRibbonGroup &parameters =
         tab.AddGroup(QStringLiteral("Parametry"), QStringLiteral("NastaveniBar"));
+    // Not beside the search box: at the window's first width that group has no room left.
+    parameters.AddLargeButton(commands.AutoFromClipboard);
     parameters.AddWidget(mirrors.MinimizeOnDeactivateCheckBox);
     parameters.AddWidget(mirrors.SuppressAddsCheckBox);
     parameters.AddWidget(mirrors.CheckForUpdatesCheckBox);

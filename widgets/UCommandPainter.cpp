@@ -306,6 +306,27 @@ void PaintHelp(QPainter &p) {
     p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
 }
 
+// A clipboard board with its sheet, standing on `left`.
+void PaintClipboard(QPainter &p, qreal left) {
+    FillOutlined(p, QRectF(left + 0.5, 2, 10, 13.5), QColor(0xB0, 0x7A, 0x3C));
+    p.fillRect(QRectF(left + 2, 4, 7, 10), Qt::white);
+    p.setPen(QPen(QColor(0xA0, 0xA8, 0xB0), 0.9));
+    for (qreal y = 6.5; y < 13; y += 2.2) p.drawLine(QPointF(left + 3, y), QPointF(left + 8, y));
+    FillOutlined(p, QRectF(left + 3.5, 0.5, 4, 3), QColor(0xB8, 0xBE, 0xC6), 0.8);
+}
+
+// The clipboard and the lens that looks its text up.
+void PaintClipboardCapture(QPainter &p) {
+    PaintClipboard(p, 0);
+    PaintMagnifier(p, QPointF(10, 9.5), 3.4);
+}
+
+// An arrow into the clipboard.
+void PaintClipboardOutput(QPainter &p) {
+    PaintClipboard(p, 5);
+    PaintArrow(p, QPointF(0.5, 9.5), QPointF(10, 9.5), QColor(0x2E, 0x9E, 0x3E), 2.2);
+}
+
 }  // namespace
 
 bool PaintCommand(QPainter &p, int position) {
@@ -344,6 +365,8 @@ bool PaintCommand(QPainter &p, int position) {
         {Images::ExportText, [](QPainter &q) { PaintTextExchange(q, false); }},
         {Images::Refresh, PaintRefresh},
         {Images::Help, PaintHelp},
+        {Images::ClipboardCapture, PaintClipboardCapture},
+        {Images::ClipboardOutput, PaintClipboardOutput},
     };
     const auto painter = painters.find(position);
     if (painter == painters.end()) return false;

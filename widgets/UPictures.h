@@ -69,6 +69,8 @@ public:
         ExportText = 50,
         Refresh = 51,
         Help = 52,
+        ClipboardCapture = 53,
+        ClipboardOutput = 54,
 
         Stop = 56,
         Count = 57

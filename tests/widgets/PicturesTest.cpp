@@ -31,6 +31,8 @@ std::vector<int> DrawnPositions() {
     std::vector<int> positions;
     for (int p = Images::FlagCzech; p <= Images::FlagPolish; ++p) positions.push_back(p);
     for (int p = Images::FieldUser; p <= Images::FieldReserve; ++p) positions.push_back(p);
+    positions.push_back(Images::ClipboardCapture);
+    positions.push_back(Images::ClipboardOutput);
     positions.push_back(Images::Stop);
     return positions;
 }
@@ -102,7 +104,7 @@ TEST(Pictures, PairPictureShowsTheSourceLanguageInFront) {
 }
 
 TEST(Pictures, PositionsWithoutADrawingGiveAnEmptyPictureOfTheListSize) {
-    for (const int position : {-1, int(Images::Blank), 53, 55, int(Images::Count), 1000}) {
+    for (const int position : {-1, int(Images::Blank), 55, int(Images::Count), 1000}) {
         SCOPED_TRACE(position);
         const QPixmap pixmap = Images::Pixmap(position);
         EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(16, 16));
