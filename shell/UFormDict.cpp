@@ -81,6 +81,9 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
 
     profile_ = std::make_unique<TProfile>(*engine_, options.argument, options.profilesFile);
     profile_->RestoreStoredProperties();
+    history_ = new THistoryController(*engine_, *profile_, *commands_, *panels_, *search_,
+                                      *editTerm_, this);
+    saveSettings_ = new TSaveSettingsCommand(*profile_, commands_->SaveToIni, this);
     restoreGeometry(engine_->Settings().Stored().mainWindowPlacement);
     profile_->LoadSettings();
     // A missing or damaged layout leaves the designed one.

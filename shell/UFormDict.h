@@ -9,8 +9,10 @@
 #include "forms/UErrorLog.h"
 #include "settings/UProfile.h"
 #include "shell/UEditingController.h"
+#include "shell/UHistoryController.h"
 #include "shell/UMainCommands.h"
 #include "shell/UResultPanels.h"
+#include "shell/USaveSettingsCommand.h"
 #include "shell/USearchController.h"
 #include "shell/USettingMirrors.h"
 #include "shell/USubjectFieldButtons.h"
@@ -48,6 +50,8 @@ public:
     TErrorLogForm &ErrorLog() { return *errorLog_; }
     TEditingController &EditingController() { return *editing_; }
     TWindowBehaviour &Behaviour() { return *behaviour_; }
+    THistoryController &History() { return *history_; }
+    TSaveSettingsCommand &SaveSettingsCommand() { return *saveSettings_; }
     QLabel &StatusPanel() { return *statusPanel_; }
     QLabel &SelectionPanel() { return *selectionPanel_; }
 
@@ -87,6 +91,8 @@ private:
     TSubjectFieldButtons *subjectFieldButtons_ = nullptr;
     TErrorLogForm *errorLog_ = nullptr;
     TEditingController *editing_ = nullptr;
+    THistoryController *history_ = nullptr;
+    TSaveSettingsCommand *saveSettings_ = nullptr;
     QTimer firstStartTimer_;
     bool closed_ = false;
     // Closing was asked for while a write ran: the window closes when it ends.

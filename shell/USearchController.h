@@ -21,6 +21,9 @@ public:
     // Stops a running lookup and starts one for the text; an empty text does nothing.
     void StartSearch(const QString &text);
     void SetSearchKind(TSearchKind kind);
+    // What a change of the search box's text does: restarts the pause before the automatic
+    // start, unless the kind is pattern.
+    void EditTermChange();
     // Focuses the search box and selects its text.
     void EditTermEnter();
     // Makes the search box visible when it is not (its ribbon tab hidden); EditTermEnter
@@ -42,7 +45,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void EditTermChange();
     bool EditTermKeyDown(const QKeyEvent &key);
     void IncrementalSearchTimerTimer();
     void AfterSearchSelectTimerTimer();

@@ -32,6 +32,8 @@ std::vector<int> DrawnPositions() {
     for (int p = Images::FlagCzech; p <= Images::FlagPolish; ++p) positions.push_back(p);
     for (int p = Images::FieldUser; p <= Images::FieldReserve; ++p) positions.push_back(p);
     positions.push_back(Images::Stop);
+    positions.push_back(Images::History);
+    positions.push_back(Images::SaveSettings);
     return positions;
 }
 
