@@ -32,7 +32,7 @@ public:
         historyShown_ = rows;
         emit historyShownChanged(rows);
     }
-    // Only the check mark of "Zobrazit/Skrýt historii"; the panels do not depend on it.
+    // The history docks are shown; "Zobrazit/Skrýt historii" and its check mark follow it.
     bool ShowHistory() const { return showHistory_; }
     void SetShowHistory(bool on) {
         showHistory_ = on;

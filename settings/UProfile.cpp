@@ -65,3 +65,8 @@ bool TProfile::SaveStoredProperties() {
     WriteStoredProperties(store_, engine_.Settings().Stored());
     return store_.Sync();
 }
+
+bool TProfile::SaveHistoryLists() {
+    WriteHistoryLists(store_, engine_.Settings().Stored());
+    return store_.Sync();
+}

@@ -5,8 +5,8 @@
 #include "settings/UProfileStore.h"
 
 // The one profile of the process, named once from the program's first argument. Loads it into
-// the engine's settings in force and writes them back; between the two nothing is written.
-// Main thread only.
+// the engine's settings in force and writes them back; between the two only the history lists
+// and the commanded saves are written. Main thread only.
 class TProfile {
 public:
     // argument: the program's first argument as received, possibly empty. filePath: the
@@ -33,6 +33,9 @@ public:
     // closes.
     void RestoreStoredProperties();
     bool SaveStoredProperties();
+    // Only the history lists of the property store, failing silently: written whenever they
+    // change, so that a crash does not lose them.
+    bool SaveHistoryLists();
 
 private:
     bool WriteSettings();

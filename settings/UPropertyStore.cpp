@@ -64,7 +64,11 @@ void ReadStoredProperties(const TProfileStore &store, TStoredProperties &propert
 
 void WriteStoredProperties(TProfileStore &store, const TStoredProperties &properties) {
     store.WriteProperty(PlacementName, properties.mainWindowPlacement);
-    for (const auto &[name, list] : HistoryLists()) store.WriteProperty(name, properties.*list);
+    WriteHistoryLists(store, properties);
     for (const auto &[prefix, font] : Fonts()) WriteFont(store, prefix, properties.*font);
     store.WriteProperty(SkinName, properties.skinName);
+}
+
+void WriteHistoryLists(TProfileStore &store, const TStoredProperties &properties) {
+    for (const auto &[name, list] : HistoryLists()) store.WriteProperty(name, properties.*list);
 }

@@ -6,3 +6,5 @@
 // the value the window was designed with; everything is saved, empty lists included.
 void ReadStoredProperties(const TProfileStore &store, TStoredProperties &properties);
 void WriteStoredProperties(TProfileStore &store, const TStoredProperties &properties);
+// Only the four history lists.
+void WriteHistoryLists(TProfileStore &store, const TStoredProperties &properties);

@@ -11,13 +11,12 @@
 #include "widgets/UGuardedApplication.h"
 #include "widgets/UProgramTitle.h"
 
-TCaptureController::TCaptureController(TDictionary &engine, TUserInterface &ui, QLineEdit &editTerm,
+TCaptureController::TCaptureController(TDictionary &engine, TUserInterface &ui,
                                        TSearchController &search, TMainCommands &commands,
                                        TResultPanels &panels, QObject *parent)
     : QObject(parent),
       engine_(engine),
       ui_(ui),
-      editTerm_(editTerm),
       search_(search),
       commands_(commands),
       panels_(panels),
@@ -57,13 +56,8 @@ void TCaptureController::Capture(const QString &clipboardText) {
     if (!text) return;
     TSystemSound::Play();
     lastClipboardText_ = *text;
-    editTerm_.setText(*text);
-    if (engine_.Settings().Search().IncrementalSearch()) {
-        // Also when the box held the text already, which setText does not announce.
-        search_.EditTermChange();
-    } else {
-        search_.StartSearch(*text);
-    }
+    search_.ReplaceSearchText(*text);
+    if (!engine_.Settings().Search().IncrementalSearch()) search_.StartSearch(*text);
 }
 
 void TCaptureController::CopyNodeText(const TResultTreeView &tree) {

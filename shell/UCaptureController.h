@@ -1,5 +1,4 @@
 #pragma once
-#include <QLineEdit>
 #include <QObject>
 #include <QString>
 
@@ -18,9 +17,8 @@ class TUserInterface;
 class TCaptureController : public QObject {
     Q_OBJECT
 public:
-    TCaptureController(TDictionary &engine, TUserInterface &ui, QLineEdit &editTerm,
-                       TSearchController &search, TMainCommands &commands, TResultPanels &panels,
-                       QObject *parent = nullptr);
+    TCaptureController(TDictionary &engine, TUserInterface &ui, TSearchController &search,
+                       TMainCommands &commands, TResultPanels &panels, QObject *parent = nullptr);
 
     const QString &LastClipboardText() const { return lastClipboardText_; }
     // Puts the clipboard form of the tree's focused node (an empty text without one) into the
@@ -35,7 +33,6 @@ private:
 
     TDictionary &engine_;
     TUserInterface &ui_;
-    QLineEdit &editTerm_;
     TSearchController &search_;
     TMainCommands &commands_;
     TResultPanels &panels_;

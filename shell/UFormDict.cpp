@@ -12,6 +12,7 @@
 #include "engine/USettings.h"
 #include "engine/UWriteGuard.h"
 #include "services/UFileAssociation.h"
+#include "services/USystemSound.h"
 #include "shell/UCommandKeysFirst.h"
 #include "shell/UMainRibbon.h"
 #include "shell/USearchTextSources.h"
@@ -78,8 +79,7 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
                                                     engine_->Session(), *commands_, this);
     subjectFieldButtons_->ShowSelectionIn(*selectionPanel_);
     editing_ = new TEditingController(*engine_, *ui_, *commands_, *panels_, this);
-    capture_ =
-        new TCaptureController(*engine_, *ui_, *editTerm_, *search_, *commands_, *panels_, this);
+    capture_ = new TCaptureController(*engine_, *ui_, *search_, *commands_, *panels_, this);
     treeClicks_ = new TTreeClicks(*engine_, *capture_, *panels_, this);
     new TTreeviewPopupMenu(engine_->Lookup(), *commands_, *panels_, this);
     new TCommandKeysFirst(*editTerm_, {commands_->OpenUserDict, commands_->Edit});
@@ -88,6 +88,9 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
 
     profile_ = std::make_unique<TProfile>(*engine_, options.argument, options.profilesFile);
     profile_->RestoreStoredProperties();
+    history_ = new THistoryController(*engine_, *profile_, *commands_, *panels_, *search_, this);
+    saveSettings_ = new TSaveSettingsCommand(*profile_, commands_->SaveToIni, this);
+    saveSettings_->SetConfirmationSound(&TSystemSound::Play);
     restoreGeometry(engine_->Settings().Stored().mainWindowPlacement);
     profile_->LoadSettings();
     // A missing or damaged layout leaves the designed one.

@@ -10,8 +10,10 @@
 #include "settings/UProfile.h"
 #include "shell/UCaptureController.h"
 #include "shell/UEditingController.h"
+#include "shell/UHistoryController.h"
 #include "shell/UMainCommands.h"
 #include "shell/UResultPanels.h"
+#include "shell/USaveSettingsCommand.h"
 #include "shell/USearchController.h"
 #include "shell/USettingMirrors.h"
 #include "shell/USubjectFieldButtons.h"
@@ -52,6 +54,8 @@ public:
     TCaptureController &CaptureController() { return *capture_; }
     TTreeClicks &TreeClicks() { return *treeClicks_; }
     TWindowBehaviour &Behaviour() { return *behaviour_; }
+    THistoryController &History() { return *history_; }
+    TSaveSettingsCommand &SaveSettingsCommand() { return *saveSettings_; }
     QLabel &StatusPanel() { return *statusPanel_; }
     QLabel &SelectionPanel() { return *selectionPanel_; }
 
@@ -93,6 +97,8 @@ private:
     TEditingController *editing_ = nullptr;
     TCaptureController *capture_ = nullptr;
     TTreeClicks *treeClicks_ = nullptr;
+    THistoryController *history_ = nullptr;
+    TSaveSettingsCommand *saveSettings_ = nullptr;
     QTimer firstStartTimer_;
     bool closed_ = false;
     // Closing was asked for while a write ran: the window closes when it ends.

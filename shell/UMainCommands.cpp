@@ -49,6 +49,10 @@ TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window)
     AlwaysOnTopAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     SaveCurrentPanels = Make("SaveCurrentPanels", QStringLiteral("Uložit rozložení panelů"));
     ShowErrorLog = Make("ShowErrorLog", QStringLiteral("Diagnostika"));
+    SaveToIni = Make("SaveToIni", QStringLiteral("Uložit nastavení"));
+    SaveToIni->setShortcut(QKeySequence(Qt::Key_F3));
+    ShowHistory = MakeCheckable("ShowHistory", QStringLiteral("Zobrazit/Skrýt historii"),
+                                QStringLiteral("Zobrazit/skrýt historii"));
 
     NewTerm = Make("NewTerm", QStringLiteral("Nový"),
                    QStringLiteral("Nový výraz do uživatelského slovníku"));
@@ -86,6 +90,8 @@ TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window)
     AlwaysOnTopAction->setIcon(TToolbarImages::Icon(TToolbarImages::AlwaysOnTop));
     ShowErrorLog->setIcon(TToolbarImages::Icon(TToolbarImages::Diagnostics));
     SaveCurrentPanels->setIcon(TToolbarImages::Icon(TToolbarImages::Settings));
+    SaveToIni->setIcon(TToolbarImages::Icon(TToolbarImages::SaveSettings));
+    ShowHistory->setIcon(TToolbarImages::Icon(TToolbarImages::History));
     NewTerm->setIcon(TToolbarImages::Icon(TToolbarImages::NewRecord));
     Edit->setIcon(TToolbarImages::Icon(TToolbarImages::EditRecord));
     DeleteTerm->setIcon(TToolbarImages::Icon(TToolbarImages::DeleteRecord));

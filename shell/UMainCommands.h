@@ -40,6 +40,9 @@ public:
     QAction *AlwaysOnTopAction;
     QAction *SaveCurrentPanels;
     QAction *ShowErrorLog;
+    QAction *SaveToIni;
+    // History.
+    QAction *ShowHistory;
     // User dictionary and editing.
     QAction *NewTerm;
     QAction *Edit;

@@ -40,6 +40,7 @@ void FillSettingsTab(TRibbonTab &tab, TMainCommands &commands, TSettingMirrors &
     look.AddSmallButton(commands.SaveCurrentPanels);
     look.AddSmallButton(commands.ExpandAll);
     look.AddSmallButton(commands.CollapseAll);
+    look.AddSmallButton(commands.ShowHistory);
 
     TRibbonGroup &parameters =
         tab.AddGroup(QStringLiteral("Parametry"), QStringLiteral("NastaveniBar"));
@@ -48,6 +49,7 @@ void FillSettingsTab(TRibbonTab &tab, TMainCommands &commands, TSettingMirrors &
     parameters.AddWidget(mirrors.MinimizeOnDeactivateCheckBox);
     parameters.AddWidget(mirrors.SuppressAddsCheckBox);
     parameters.AddWidget(mirrors.CheckForUpdatesCheckBox);
+    parameters.AddSmallButton(commands.SaveToIni);
 }
 
 void FillSystemTab(TRibbonTab &tab, TMainCommands &commands) {
@@ -78,5 +80,6 @@ void FillMainRibbon(TRibbon &ribbon, TMainCommands &commands, QLineEdit &editTer
     menu.addAction(commands.UserImport);
     menu.addAction(commands.UserExport);
     menu.addSeparator();
+    menu.addAction(commands.SaveToIni);
     menu.addAction(commands.ApplicationClose);
 }

@@ -37,9 +37,6 @@ public:
     // has not ended by then, the direction stays.
     void ReverseDirectionExecute();
     void FindFromTreeviewExecute();
-    // A change of the search box's text: the incremental delay starts anew (in the pattern
-    // kind it stops), and so does the selection delay.
-    void EditTermChange();
 
     const QTimer &IncrementalSearchTimer() const { return incrementalSearchTimer_; }
     const QTimer &AfterSearchSelectTimer() const { return afterSearchSelectTimer_; }
@@ -48,6 +45,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A change of the search box's text: the incremental delay starts anew (in the pattern
+    // kind it stops), and so does the selection delay.
+    void EditTermChange();
     bool EditTermKeyDown(const QKeyEvent &key);
     void IncrementalSearchTimerTimer();
     void AfterSearchSelectTimerTimer();

@@ -327,6 +327,36 @@ void PaintClipboardOutput(QPainter &p) {
     PaintArrow(p, QPointF(0.5, 9.5), QPointF(10, 9.5), QColor(0x2E, 0x9E, 0x3E), 2.2);
 }
 
+// A clock with an arrow running back round it.
+void PaintHistory(QPainter &p) {
+    QPainterPath face;
+    face.addEllipse(QPointF(8.5, 8.5), 6, 6);
+    FillOutlined(p, face, Qt::white);
+    p.setPen(QPen(Ink, 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8.5, 8.5), QPointF(8.5, 4.5));
+    p.drawLine(QPointF(8.5, 8.5), QPointF(11.5, 10));
+    const QColor green(0x2E, 0x9E, 0x3E);
+    p.setPen(QPen(green, 1.6, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(0.8, 0.8, 15.4, 15.4), 100 * 16, 80 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(green);
+    p.drawPolygon(QPolygonF{{0, 6.5}, {4, 6.5}, {2, 10}});
+}
+
+// A diskette: the settings are written to disk.
+void PaintDiskette(QPainter &p) {
+    QPainterPath body;
+    body.addPolygon(QPolygonF{{1.5, 1.5}, {12.5, 1.5}, {14.5, 3.5}, {14.5, 14.5}, {1.5, 14.5}});
+    body.closeSubpath();
+    FillOutlined(p, body, Blue);
+    p.fillRect(QRectF(4, 2, 7, 4.5), QColor(0xE8, 0xEC, 0xF0));
+    p.fillRect(QRectF(8.5, 2.8, 1.6, 2.9), Ink);
+    p.fillRect(QRectF(3.5, 9, 9, 5), Qt::white);
+    p.setPen(QPen(QColor(0xA0, 0xA8, 0xB0), 0.9));
+    for (const qreal y : {10.8, 12.6}) p.drawLine(QPointF(4.8, y), QPointF(11.2, y));
+}
+
 }  // namespace
 
 bool PaintCommand(QPainter &p, int position) {
@@ -367,6 +397,8 @@ bool PaintCommand(QPainter &p, int position) {
         {Images::Help, PaintHelp},
         {Images::ClipboardCapture, PaintClipboardCapture},
         {Images::ClipboardOutput, PaintClipboardOutput},
+        {Images::History, PaintHistory},
+        {Images::SaveSettings, PaintDiskette},
     };
     const auto painter = painters.find(position);
     if (painter == painters.end()) return false;

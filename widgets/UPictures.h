@@ -73,7 +73,9 @@ public:
         ClipboardOutput = 54,
 
         Stop = 56,
-        Count = 57
+        History = 57,
+        SaveSettings = 58,
+        Count = 59
     };
     enum LargePosition : int { LargeStart = 1, LargeStop = 2 };
     static constexpr int Size = 16;

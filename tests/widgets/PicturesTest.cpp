@@ -31,9 +31,12 @@ std::vector<int> DrawnPositions() {
     std::vector<int> positions;
     for (int p = Images::FlagCzech; p <= Images::FlagPolish; ++p) positions.push_back(p);
     for (int p = Images::FieldUser; p <= Images::FieldReserve; ++p) positions.push_back(p);
+    for (int p = Images::UserDictionary; p <= Images::Help; ++p) positions.push_back(p);
     positions.push_back(Images::ClipboardCapture);
     positions.push_back(Images::ClipboardOutput);
     positions.push_back(Images::Stop);
+    positions.push_back(Images::History);
+    positions.push_back(Images::SaveSettings);
     return positions;
 }
 
