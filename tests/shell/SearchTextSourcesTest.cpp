@@ -62,7 +62,8 @@ TEST_F(SearchTextSources, TypingInATreeStartsANewSearchText) {
 }
 
 TEST_F(SearchTextSources, ADropOnTheRibbonOrTheTreesReplacesTheSearchText) {
-    StoreSetting(QStringLiteral("MyProfile"), QStringLiteral("IncrementalSearch"), QStringLiteral("0"));
+    StoreSetting(QStringLiteral("MyProfile"), QStringLiteral("IncrementalSearch"),
+                 QStringLiteral("0"));
     StartOpen();
     EXPECT_FALSE(window->EditTerm().acceptDrops()) << "the box would insert the drop";
     const struct {
