@@ -50,8 +50,11 @@ QString TrimTextRight(const QString &text) {
     return text.left(end);
 }
 
+QString EntryText(const QString &displayText) {
+    return TrimTextRight(displayText.left(displayText.indexOf(QLatin1Char('|'))))
+        .remove(QStringLiteral("» "));
+}
+
 QString NodeTextForClipboard(const QString &displayText) {
-    QString text = TrimTextRight(displayText.left(displayText.indexOf(QLatin1Char('|'))));
-    text.remove(QStringLiteral("» "));
-    return TrimText(CleanClipboardText(text));
+    return TrimText(CleanClipboardText(EntryText(displayText)));
 }

@@ -17,6 +17,9 @@ QString TrimText(const QString &text);
 // The same at the right end only.
 QString TrimTextRight(const QString &text);
 
+// The term of a node's display text: what precedes the first "|" (the article, the comment),
+// without trailing blanks and without the cross-reference marks "» ".
+QString EntryText(const QString &displayText);
 // The clipboard form of a node's display text: what precedes the first "|" (the article,
 // the comment), without the cross-reference marks "» ", cleaned and trimmed.
 QString NodeTextForClipboard(const QString &displayText);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/UClipboardText.h"
+
 namespace {
 
 constexpr int EnglishLanguageId = 1;
@@ -50,10 +52,7 @@ QStringList WordWithStems(int languageId, const QString &word) {
 }
 
 TKeywordWords WordsToIndex(const QString &text) {
-    QString rest = ReplaceSeparators(text);
-    qsizetype end = rest.size();
-    while (end > 0 && rest.at(end - 1).unicode() < 33) --end;
-    rest.truncate(end);
+    const QString rest = TrimTextRight(ReplaceSeparators(text));
     if (rest.size() < 2) return {};
 
     TKeywordWords result{true, {}};

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "common/UClipboardText.h"
 #include "engine/USearchParams.h"
 #include "widgets/UGuardedApplication.h"
 #include "widgets/UPictures.h"
@@ -13,14 +14,6 @@ constexpr int ReversalGraceMs = 1000;
 
 bool IsEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// The text of a tree entry as a search text: before the first "|", without trailing blanks
-// and without the cross-reference marks.
-QString SearchTextOfEntry(const QString &entry) {
-    QString text = entry.left(entry.indexOf(QLatin1Char('|')));
-    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
-    return text.remove(QStringLiteral("» "));
 }
 
 }  // namespace
@@ -253,7 +246,7 @@ void TSearchController::FindFromTreeviewExecute() {
     TResultTreeModel &model = tree.Model();
     const QModelIndex node = tree.FocusedNode();
     if (!node.isValid()) return;
-    const QString text = SearchTextOfEntry(model.GetNodeText(node));
+    const QString text = EntryText(model.GetNodeText(node));
     const TLanguageSide side = model.GetNodeSide(node);
     editTerm_.setText(text);
     SetDirection(DirectionFrom(side));
