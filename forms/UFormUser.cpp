@@ -40,6 +40,8 @@ TFormUser::TFormUser(TDictionary &engine, TUserInterface &ui, QAction *userImpor
     userTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     userTable_->verticalHeader()->hide();
     userTable_->horizontalHeader()->setStretchLastSection(false);
+    // A narrow window cuts a title at its end, not at both.
+    userTable_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setCentralWidget(userTable_);
     connect(userTable_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TFormUser::UpdateRowCounter);
