@@ -81,6 +81,10 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     editing_ = new TEditingController(*engine_, *ui_, *commands_, *panels_, this);
     capture_ = new TCaptureController(*engine_, *ui_, *search_, *commands_, *panels_, this);
     treeClicks_ = new TTreeClicks(*engine_, *capture_, *panels_, this);
+    speech_ = new TSpeechController(*engine_, *ui_, *commands_, *this, this);
+    speech_->InitSpeech(options.characterAgent);
+    treeClicks_->SetSpeechActive([this] { return speech_->IsSpeechActive(); });
+    treeClicks_->SetPronounce([this](TResultTreeView &tree) { speech_->PronounceNode(tree); });
     new TTreeviewPopupMenu(engine_->Lookup(), *commands_, *panels_, this);
     new TCommandKeysFirst(*editTerm_, {commands_->OpenUserDict, commands_->Edit});
     new TSearchTextSources(*search_, *editTerm_, *panels_, *ribbon_);

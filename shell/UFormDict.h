@@ -16,6 +16,7 @@
 #include "shell/USaveSettingsCommand.h"
 #include "shell/USearchController.h"
 #include "shell/USettingMirrors.h"
+#include "shell/USpeechController.h"
 #include "shell/USubjectFieldButtons.h"
 #include "shell/UTreeClicks.h"
 #include "shell/UWindowBehaviour.h"
@@ -31,6 +32,8 @@ struct TFormOptions {
     // Read-only resources; empty means the folder of the running program.
     QString programFolder;
     bool associateFileType = true;
+    // Makes the speech character; by default the one on the desktop.
+    TSpeechController::TAgentFactory characterAgent;
 };
 
 // The main window: ribbon, the docking area with the result trees, the advertisement panel
@@ -56,6 +59,7 @@ public:
     TWindowBehaviour &Behaviour() { return *behaviour_; }
     THistoryController &History() { return *history_; }
     TSaveSettingsCommand &SaveSettingsCommand() { return *saveSettings_; }
+    TSpeechController &Speech() { return *speech_; }
     QLabel &StatusPanel() { return *statusPanel_; }
     QLabel &SelectionPanel() { return *selectionPanel_; }
 
@@ -99,6 +103,7 @@ private:
     TTreeClicks *treeClicks_ = nullptr;
     THistoryController *history_ = nullptr;
     TSaveSettingsCommand *saveSettings_ = nullptr;
+    TSpeechController *speech_ = nullptr;
     QTimer firstStartTimer_;
     bool closed_ = false;
     // Closing was asked for while a write ran: the window closes when it ends.

@@ -1,5 +1,6 @@
 #include "shell/UMainCommands.h"
 
+#include <QActionGroup>
 #include <QWidget>
 
 #include "widgets/UPictures.h"
@@ -73,6 +74,19 @@ TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window)
     BuildKeywords1 = Make("BuildKeywords1", QStringLiteral("BuildKeywords"));
     BuildKeywords1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
 
+    ActivateAgent = MakeCheckable("ActivateAgent", QStringLiteral("Výslovnost"),
+                                  QStringLiteral("Výslovnost zapnout/vypnout"));
+    ActivateAgent->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    auto *characters = new QActionGroup(this);
+    for (const auto &[command, name] :
+         {std::pair{&AgentGenie, "Genie"}, std::pair{&AgentMerlin, "Merlin"},
+          std::pair{&AgentPeedy, "Peedy"}, std::pair{&AgentClaude, "Claude"},
+          std::pair{&AgentRobby, "Robby"}}) {
+        *command = MakeCheckable(("Agent" + QByteArray(name)).constData(), QLatin1String(name));
+        characters->addAction(*command);
+    }
+    AgentGenie->setChecked(true);
+
     SetSearchKindBeginning->setIcon(TToolbarImages::Icon(TToolbarImages::SearchKindBeginning));
     SetSearchKindAny->setIcon(TToolbarImages::Icon(TToolbarImages::SearchKindPattern));
     SetSearchKindEntire->setIcon(TToolbarImages::Icon(TToolbarImages::SearchKindEntire));
@@ -92,6 +106,7 @@ TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window)
     SaveCurrentPanels->setIcon(TToolbarImages::Icon(TToolbarImages::Settings));
     SaveToIni->setIcon(TToolbarImages::Icon(TToolbarImages::SaveSettings));
     ShowHistory->setIcon(TToolbarImages::Icon(TToolbarImages::History));
+    ActivateAgent->setIcon(TToolbarImages::Icon(TToolbarImages::Speech));
     NewTerm->setIcon(TToolbarImages::Icon(TToolbarImages::NewRecord));
     Edit->setIcon(TToolbarImages::Icon(TToolbarImages::EditRecord));
     DeleteTerm->setIcon(TToolbarImages::Icon(TToolbarImages::DeleteRecord));
@@ -109,6 +124,10 @@ TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window)
 QList<QAction *> TMainCommands::DictionaryCommands() const {
     return {Start, StartEnhanced, SetLanguage1, SetLanguage2, SetWordRootLeft, SetWordRootRight,
             Sort,  NewTerm,       OpenUserDict, UserImport,   UserExport};
+}
+
+QList<QAction *> TMainCommands::CharacterCommands() const {
+    return {AgentGenie, AgentMerlin, AgentPeedy, AgentClaude, AgentRobby};
 }
 
 QList<QAction *> TMainCommands::WritingCommands() const {

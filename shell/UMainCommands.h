@@ -51,9 +51,18 @@ public:
     QAction *UserImport;
     QAction *UserExport;
     QAction *BuildKeywords1;
+    // Pronunciation and the speech character, one of five (exclusive).
+    QAction *ActivateAgent;
+    QAction *AgentGenie;
+    QAction *AgentMerlin;
+    QAction *AgentPeedy;
+    QAction *AgentClaude;
+    QAction *AgentRobby;
     // DictBtn0..DictBtn15, one per subject field with a button.
     std::array<QAction *, SubjectFieldButtonCount> SubjectFieldButtons;
 
+    // AgentGenie..AgentRobby in their menu order.
+    QList<QAction *> CharacterCommands() const;
     // The commands that work only while a dictionary is open.
     QList<QAction *> DictionaryCommands() const;
     // The commands that write (or export) and so wait while another write runs; Edit and

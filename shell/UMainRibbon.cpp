@@ -1,5 +1,8 @@
 #include "shell/UMainRibbon.h"
 
+#include <QMenu>
+#include <QToolButton>
+
 #include "shell/USubjectFieldButtons.h"
 
 namespace {
@@ -19,6 +22,7 @@ void FillDictionariesTab(TRibbonTab &tab, TMainCommands &commands, QLineEdit &ed
     search.AddDropDownButton(commands.SetAutostart, mirrors.AutostartDropDown);
     search.AddSmallButton(commands.SetSearchKindBeginning);
     search.AddSmallButton(commands.SetSearchKindAny);
+    search.AddSmallButton(commands.ActivateAgent);
     search.AddLargeButton(commands.Start)->setObjectName(QStringLiteral("StartLargeButton"));
 
     TRibbonGroup &direction =
@@ -55,6 +59,12 @@ void FillSettingsTab(TRibbonTab &tab, TMainCommands &commands, TSettingMirrors &
 void FillSystemTab(TRibbonTab &tab, TMainCommands &commands) {
     TRibbonGroup &system = tab.AddGroup(QStringLiteral("Systém"), QStringLiteral("SystemBar"));
     system.AddLargeButton(commands.ShowErrorLog);
+    QToolButton *speech = system.AddLargeButton(commands.ActivateAgent);
+    auto *characters = new QMenu(speech);
+    characters->setObjectName(QStringLiteral("MsAgentPopupMenu"));
+    characters->addActions(commands.CharacterCommands());
+    speech->setMenu(characters);
+    speech->setPopupMode(QToolButton::MenuButtonPopup);
 
     TRibbonGroup &user =
         tab.AddGroup(QStringLiteral("Uživatelský slovník"), QStringLiteral("UzivatelskySlovnik"));

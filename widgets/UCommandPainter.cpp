@@ -357,6 +357,26 @@ void PaintDiskette(QPainter &p) {
     for (const qreal y : {10.8, 12.6}) p.drawLine(QPointF(4.8, y), QPointF(11.2, y));
 }
 
+// A head in profile speaking: sound waves leave its mouth.
+void PaintSpeakingHead(QPainter &p) {
+    QPainterPath head;
+    head.moveTo(2, 15.5);
+    head.lineTo(2.5, 11);
+    head.cubicTo(0, 8, 0.5, 1.5, 5.5, 1);
+    head.cubicTo(9, 0.8, 10.5, 3.5, 10, 6);
+    head.lineTo(11.3, 8.5);
+    head.lineTo(10, 9);
+    head.cubicTo(10.3, 11, 9.5, 12, 7.5, 11.8);
+    head.lineTo(7.5, 15.5);
+    head.closeSubpath();
+    FillOutlined(p, head, QColor(0xF2, 0xC8, 0x9A));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Blue, 1.2, Qt::SolidLine, Qt::RoundCap));
+    for (const qreal radius : {2.5, 4.8}) {
+        p.drawArc(QRectF(11 - radius, 8.5 - radius, 2 * radius, 2 * radius), -40 * 16, 80 * 16);
+    }
+}
+
 }  // namespace
 
 bool PaintCommand(QPainter &p, int position) {
@@ -399,6 +419,7 @@ bool PaintCommand(QPainter &p, int position) {
         {Images::ClipboardOutput, PaintClipboardOutput},
         {Images::History, PaintHistory},
         {Images::SaveSettings, PaintDiskette},
+        {Images::Speech, PaintSpeakingHead},
     };
     const auto painter = painters.find(position);
     if (painter == painters.end()) return false;

@@ -75,7 +75,8 @@ public:
         Stop = 56,
         History = 57,
         SaveSettings = 58,
-        Count = 59
+        Speech = 59,
+        Count = 60
     };
     enum LargePosition : int { LargeStart = 1, LargeStop = 2 };
     static constexpr int Size = 16;

@@ -48,23 +48,6 @@ protected:
         return texts;
     }
     QLineEdit &Box() { return window->EditTerm(); }
-    TResultTreeView &Terms() { return window->Panels().TermTree(); }
-    // The node of the term tree with this display text, among the found terms and their
-    // translations.
-    QModelIndex TermNode(const QString &text) {
-        TResultTreeModel &model = Terms().Model();
-        for (int row = 0; row < model.rowCount(); ++row) {
-            const QModelIndex term = model.index(row, 0);
-            if (model.GetNodeText(term) == text) return term;
-            model.EnsureChildren(term);
-            for (int child = 0; child < model.rowCount(term); ++child) {
-                if (model.GetNodeText(model.index(child, 0, term)) == text)
-                    return model.index(child, 0, term);
-            }
-        }
-        ADD_FAILURE() << "no node " << text.toStdString();
-        return {};
-    }
     // Looks the text up and shows the translations of every found term.
     void Search(const QString &text) {
         window->SearchController().StartSearch(text);

@@ -28,6 +28,7 @@ TFormDictionary &TFormFixture::Start(const QString &argument) {
     options.profilesFile = folder.filePath(QStringLiteral("profiles.conf"));
     options.programFolder = folder.path();
     options.associateFileType = false;
+    options.characterAgent = characterAgent;
     window = std::make_unique<TFormDictionary>(options);
     window->show();
     // The first tick runs once the window is visible; the status bar then says how it went.
@@ -50,6 +51,21 @@ QAction &TFormFixture::Command(const char *name) {
     auto *action = window->findChild<QAction *>(QLatin1String(name));
     EXPECT_NE(action, nullptr) << name;
     return *action;
+}
+
+QModelIndex TFormFixture::TermNode(const QString &text) {
+    TResultTreeModel &model = Terms().Model();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex term = model.index(row, 0);
+        if (model.GetNodeText(term) == text) return term;
+        model.EnsureChildren(term);
+        for (int child = 0; child < model.rowCount(term); ++child) {
+            if (model.GetNodeText(model.index(child, 0, term)) == text)
+                return model.index(child, 0, term);
+        }
+    }
+    ADD_FAILURE() << "no node " << text.toStdString();
+    return {};
 }
 
 TDialogRejecter::TDialogRejecter() {

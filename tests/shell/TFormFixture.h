@@ -26,6 +26,13 @@ protected:
     // Processes events until no lookup runs.
     void WaitForSearch();
     QAction &Command(const char *name);
+    TResultTreeView &Terms() { return window->Panels().TermTree(); }
+    // The node of the term tree with this display text, among the found terms and their
+    // translations.
+    QModelIndex TermNode(const QString &text);
+
+    // Makes the window's speech character; by default it has none.
+    TSpeechController::TAgentFactory characterAgent;
 
     TTestDictionary dict;
     QTemporaryDir folder;

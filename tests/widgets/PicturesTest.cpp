@@ -37,6 +37,7 @@ std::vector<int> DrawnPositions() {
     positions.push_back(Images::Stop);
     positions.push_back(Images::History);
     positions.push_back(Images::SaveSettings);
+    positions.push_back(Images::Speech);
     return positions;
 }
 
