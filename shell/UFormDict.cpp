@@ -59,7 +59,7 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     commands_ = new TMainCommands(this);
     editTerm_ = new QLineEdit(this);
     editTerm_->setObjectName(QStringLiteral("EditTerm"));
-    editTerm_->setMinimumWidth(180);
+    editTerm_->setMinimumWidth(150);
     editTerm_->setClearButtonEnabled(true);
     setCentralWidget(MakeCentralArea());
     mirrors_ = new TSettingMirrors(engine_->Settings(), this);

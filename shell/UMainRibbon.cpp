@@ -22,7 +22,7 @@ void FillDictionariesTab(TRibbonTab &tab, TMainCommands &commands, QLineEdit &ed
     search.AddDropDownButton(commands.SetAutostart, mirrors.AutostartDropDown);
     search.AddSmallButton(commands.SetSearchKindBeginning);
     search.AddSmallButton(commands.SetSearchKindAny);
-    search.AddSmallButton(commands.ActivateAgent);
+    search.AddIconButton(commands.ActivateAgent);
     search.AddLargeButton(commands.Start)->setObjectName(QStringLiteral("StartLargeButton"));
 
     TRibbonGroup &direction =
