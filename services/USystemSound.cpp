@@ -5,7 +5,8 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QtMath>
+
+#include "services/UBellNotes.h"
 
 namespace {
 
@@ -17,29 +18,8 @@ void AppendLittleEndian(QByteArray &bytes, quint32 value, int size) {
 
 // Two soft bell notes a fifth apart, each struck and dying away.
 QList<qint16> ChimeSamples() {
-    struct TNote {
-        double frequency;
-        double start;
-        double length;
-    };
-    constexpr TNote notes[] = {{880.0, 0.0, 0.16}, {1318.5, 0.07, 0.2}};
-    constexpr double Length = 0.27;
-    constexpr double Attack = 0.004;
-    QList<qint16> samples(qsizetype(Length * SampleRate));
-    for (qsizetype i = 0; i < samples.size(); ++i) {
-        const double t = double(i) / SampleRate;
-        double value = 0;
-        for (const TNote &note : notes) {
-            const double local = t - note.start;
-            if (local < 0 || local > note.length) continue;
-            const double envelope =
-                std::min(1.0, local / Attack) * qExp(-local * 5.0 / note.length);
-            const double phase = 2 * M_PI * note.frequency * local;
-            value += envelope * (qSin(phase) + 0.25 * qSin(2 * phase) + 0.08 * qSin(3 * phase));
-        }
-        samples[i] = qint16(qBound(-1.0, value * 0.28, 1.0) * 32767);
-    }
-    return samples;
+    constexpr TBellNote notes[] = {{880.0, 0.0, 0.16}, {1318.5, 0.07, 0.2}};
+    return BellNotes(notes, SampleRate, 0.28);
 }
 
 QPointer<TSystemSound> applicationSound;
