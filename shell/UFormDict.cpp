@@ -14,6 +14,7 @@
 #include "services/UFileAssociation.h"
 #include "services/USystemSound.h"
 #include "shell/UCommandKeysFirst.h"
+#include "shell/UDesktopCharacter.h"
 #include "shell/UMainRibbon.h"
 #include "shell/USearchTextSources.h"
 #include "shell/UTreeviewPopupMenu.h"
@@ -82,7 +83,9 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     capture_ = new TCaptureController(*engine_, *ui_, *search_, *commands_, *panels_, this);
     treeClicks_ = new TTreeClicks(*engine_, *capture_, *panels_, this);
     speech_ = new TSpeechController(*engine_, *ui_, *commands_, *this, this);
-    speech_->InitSpeech(options.characterAgent);
+    speech_->InitSpeech(options.characterAgent ? options.characterAgent : [] {
+        return std::unique_ptr<TCharacterAgent>(std::make_unique<TDesktopCharacter>());
+    });
     treeClicks_->SetSpeechActive([this] { return speech_->IsSpeechActive(); });
     treeClicks_->SetPronounce([this](TResultTreeView &tree) { speech_->PronounceNode(tree); });
     new TTreeviewPopupMenu(engine_->Lookup(), *commands_, *panels_, this);

@@ -37,7 +37,7 @@ TSpeechController::TSpeechController(TDictionary &engine, TUserInterface &ui,
 TSpeechController::~TSpeechController() = default;
 
 void TSpeechController::InitSpeech(const TAgentFactory &createAgent) {
-    agent_ = createAgent ? createAgent() : nullptr;
+    agent_ = createAgent();
     if (agent_) {
         agent_->Unload();
         connect(agent_.get(), &TCharacterAgent::requestComplete, this,

@@ -32,7 +32,7 @@ protected:
     QModelIndex TermNode(const QString &text);
 
     // Makes the window's speech character; by default it has none.
-    TSpeechController::TAgentFactory characterAgent;
+    TSpeechController::TAgentFactory characterAgent = [] { return nullptr; };
 
     TTestDictionary dict;
     QTemporaryDir folder;
