@@ -35,6 +35,17 @@ double MagicLift(double magic) {
     return std::min({1.0, magic / 0.2, (1 - magic) / 0.2});
 }
 
+// An ink line curving down between two points `half` to each side of the centre: a closed eye,
+// a closed smile.
+void PaintCurve(QPainter &painter, const QPointF &centre, qreal half, qreal sag) {
+    QPainterPath curve;
+    curve.moveTo(centre + QPointF(-half, 0));
+    curve.quadTo(centre + QPointF(0, sag), centre + QPointF(half, 0));
+    painter.setPen(QPen(Ink, 1.6, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(curve);
+}
+
 }  // namespace
 
 QPainterPath EllipsePath(const QPointF &centre, qreal rx, qreal ry) {
@@ -80,12 +91,7 @@ void PaintEye(QPainter &painter, const QPointF &centre, qreal radius, const QCol
               bool closed) {
     painter.save();
     if (closed) {
-        QPainterPath lash;
-        lash.moveTo(centre + QPointF(-radius, 0));
-        lash.quadTo(centre + QPointF(0, radius * 0.7), centre + QPointF(radius, 0));
-        painter.setPen(QPen(Ink, 1.6, Qt::SolidLine, Qt::RoundCap));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(lash);
+        PaintCurve(painter, centre, radius, radius * 0.7);
         painter.restore();
         return;
     }
@@ -113,12 +119,7 @@ void PaintMouth(QPainter &painter, const QPointF &centre, qreal width, double op
     const qreal half = width / 2;
     painter.save();
     if (open <= 0.02) {
-        QPainterPath smile;
-        smile.moveTo(centre + QPointF(-half, 0));
-        smile.quadTo(centre + QPointF(0, width * 0.4), centre + QPointF(half, 0));
-        painter.setPen(QPen(Ink, 1.6, Qt::SolidLine, Qt::RoundCap));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(smile);
+        PaintCurve(painter, centre, half, width * 0.4);
         painter.restore();
         return;
     }
