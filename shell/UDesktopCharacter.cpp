@@ -103,38 +103,39 @@ void TDesktopCharacter::StartNext() {
     queue_.pop_front();
     const TRequest &request = *current_;
     const auto effect = [this](TSoundEffect sound) {
-        if (soundEffects_) Synthesizer().PlaySamples(SoundEffectSamples(sound, EffectSampleRate),
-                                                     EffectSampleRate);
+        if (soundEffects_)
+            Synthesizer().PlaySamples(SoundEffectSamples(sound, EffectSampleRate),
+                                      EffectSampleRate);
     };
     switch (request.kind) {
-    case TKind::Show:
-        effect(TSoundEffect::Appear);
-        window_->Perform(TCharacterAction::Show);
-        break;
-    case TKind::Hide:
-        effect(TSoundEffect::Vanish);
-        window_->HideBalloon();
-        window_->Perform(TCharacterAction::Hide);
-        break;
-    case TKind::HideFast:
-        window_->HideBalloon();
-        window_->Perform(TCharacterAction::HideFast);
-        break;
-    case TKind::Magic:
-        effect(TSoundEffect::Magic);
-        window_->Perform(TCharacterAction::DoMagic2);
-        break;
-    case TKind::Nothing:
-        // Ends from the event loop, in its turn, as every request does.
-        window_->Perform(TCharacterAction::Speak, 0);
-        break;
-    case TKind::Gesture:
-        window_->SetGestureTarget(request.point);
-        window_->Perform(TCharacterAction::Gesture);
-        break;
-    case TKind::Speak:
-        StartSpeaking(request);
-        break;
+        case TKind::Show:
+            effect(TSoundEffect::Appear);
+            window_->Perform(TCharacterAction::Show);
+            break;
+        case TKind::Hide:
+            effect(TSoundEffect::Vanish);
+            window_->HideBalloon();
+            window_->Perform(TCharacterAction::Hide);
+            break;
+        case TKind::HideFast:
+            window_->HideBalloon();
+            window_->Perform(TCharacterAction::HideFast);
+            break;
+        case TKind::Magic:
+            effect(TSoundEffect::Magic);
+            window_->Perform(TCharacterAction::DoMagic2);
+            break;
+        case TKind::Nothing:
+            // Ends from the event loop, in its turn, as every request does.
+            window_->Perform(TCharacterAction::Speak, 0);
+            break;
+        case TKind::Gesture:
+            window_->SetGestureTarget(request.point);
+            window_->Perform(TCharacterAction::Gesture);
+            break;
+        case TKind::Speak:
+            StartSpeaking(request);
+            break;
     }
 }
 
