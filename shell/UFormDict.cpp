@@ -88,6 +88,11 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     });
     treeClicks_->SetSpeechActive([this] { return speech_->IsSpeechActive(); });
     treeClicks_->SetPronounce([this](TResultTreeView &tree) { speech_->PronounceNode(tree); });
+    // No keyboard layouts are known yet: the dialog's keyboard lists stay empty.
+    setupForm_ = new TSetupForm(*engine_, nullptr, this);
+    setupForm_->SetCharacterSelector(
+        [this](const QString &name) { speech_->SelectCharacter(name); });
+    setupForm_->SetSearchBoxFocus([this] { search_->EditTermEnter(); });
     new TTreeviewPopupMenu(engine_->Lookup(), *commands_, *panels_, this);
     new TCommandKeysFirst(*editTerm_, {commands_->OpenUserDict, commands_->Edit});
     new TSearchTextSources(*search_, *editTerm_, *panels_, *ribbon_);
@@ -100,6 +105,7 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     saveSettings_->SetConfirmationSound(&TSystemSound::Play);
     restoreGeometry(engine_->Settings().Stored().mainWindowPlacement);
     profile_->LoadSettings();
+    mirrors_->ShowLoadedDelays(engine_->Settings().Search());
     // A missing or damaged layout leaves the designed one.
     panels_->RestoreLayout(engine_->Settings().Window().PanelLayout());
     SetDictionaryOpenState(false);
@@ -166,6 +172,7 @@ void TFormDictionary::BindCommands() {
     });
     OnCommand(commands_->SaveCurrentPanels, this,
               [this] { profile_->SaveCurrentPanels(engine_->Session().ProgramFolder()); });
+    OnCommand(commands_->SettingsNew, setupForm_, [this] { setupForm_->exec(); });
     OnCommand(commands_->ExpandAll, this, [this] { panels_->ActiveTree().ExpandAllNodes(); });
     OnCommand(commands_->CollapseAll, this, [this] { panels_->ActiveTree().CollapseAllNodes(); });
 }

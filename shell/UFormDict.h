@@ -7,6 +7,7 @@
 
 #include "engine/UDictionary.h"
 #include "forms/UErrorLog.h"
+#include "forms/USetupForm.h"
 #include "settings/UProfile.h"
 #include "shell/UCaptureController.h"
 #include "shell/UEditingController.h"
@@ -60,6 +61,7 @@ public:
     THistoryController &History() { return *history_; }
     TSaveSettingsCommand &SaveSettingsCommand() { return *saveSettings_; }
     TSpeechController &Speech() { return *speech_; }
+    TSetupForm &SetupForm() { return *setupForm_; }
     QLabel &StatusPanel() { return *statusPanel_; }
     QLabel &SelectionPanel() { return *selectionPanel_; }
 
@@ -104,6 +106,7 @@ private:
     THistoryController *history_ = nullptr;
     TSaveSettingsCommand *saveSettings_ = nullptr;
     TSpeechController *speech_ = nullptr;
+    TSetupForm *setupForm_ = nullptr;
     QTimer firstStartTimer_;
     bool closed_ = false;
     // Closing was asked for while a write ran: the window closes when it ends.

@@ -52,6 +52,9 @@ TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window)
     ShowErrorLog = Make("ShowErrorLog", QStringLiteral("Diagnostika"));
     SaveToIni = Make("SaveToIni", QStringLiteral("Uložit nastavení"));
     SaveToIni->setShortcut(QKeySequence(Qt::Key_F3));
+    SettingsNew =
+        Make("SettingsNew", QStringLiteral("Nastavení..."), QStringLiteral("Nastavení..."));
+    SettingsNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     ShowHistory = MakeCheckable("ShowHistory", QStringLiteral("Zobrazit/Skrýt historii"),
                                 QStringLiteral("Zobrazit/skrýt historii"));
 
@@ -105,6 +108,7 @@ TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window)
     ShowErrorLog->setIcon(TToolbarImages::Icon(TToolbarImages::Diagnostics));
     SaveCurrentPanels->setIcon(TToolbarImages::Icon(TToolbarImages::Settings));
     SaveToIni->setIcon(TToolbarImages::Icon(TToolbarImages::SaveSettings));
+    SettingsNew->setIcon(TToolbarImages::Icon(TToolbarImages::Settings));
     ShowHistory->setIcon(TToolbarImages::Icon(TToolbarImages::History));
     ActivateAgent->setIcon(TToolbarImages::Icon(TToolbarImages::Speech));
     NewTerm->setIcon(TToolbarImages::Icon(TToolbarImages::NewRecord));

@@ -41,6 +41,7 @@ public:
     QAction *SaveCurrentPanels;
     QAction *ShowErrorLog;
     QAction *SaveToIni;
+    QAction *SettingsNew;
     // History.
     QAction *ShowHistory;
     // User dictionary and editing.

@@ -54,6 +54,7 @@ void FillSettingsTab(TRibbonTab &tab, TMainCommands &commands, TSettingMirrors &
     parameters.AddWidget(mirrors.SuppressAddsCheckBox);
     parameters.AddWidget(mirrors.CheckForUpdatesCheckBox);
     parameters.AddSmallButton(commands.SaveToIni);
+    parameters.AddSmallButton(commands.SettingsNew);
 }
 
 void FillSystemTab(TRibbonTab &tab, TMainCommands &commands) {
@@ -90,6 +91,7 @@ void FillMainRibbon(TRibbon &ribbon, TMainCommands &commands, QLineEdit &editTer
     menu.addAction(commands.UserImport);
     menu.addAction(commands.UserExport);
     menu.addSeparator();
+    menu.addAction(commands.SettingsNew);
     menu.addAction(commands.SaveToIni);
     menu.addAction(commands.ApplicationClose);
 }

@@ -1,6 +1,7 @@
 #include "shell/USettingMirrors.h"
 
 #include <QFormLayout>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -67,13 +68,16 @@ void Mirror(QCheckBox *box, Settings &settings, bool value, void (Settings::*cha
     QObject::connect(box, &QCheckBox::toggled, &settings, set);
 }
 
-// A spin box shows an outside value as its nearest bound, and that counts as a change: the
-// setting then takes the bound.
-void Mirror(QSpinBox *spin, TSearchSettings &search, int value,
-            void (TSearchSettings::*changed)(int), void (TSearchSettings::*set)(int)) {
-    QObject::connect(spin, &QSpinBox::valueChanged, &search, set);
+// The spin box sets the setting; it shows the setting only when the profile is loaded.
+void Mirror(QSpinBox *spin, TSearchSettings &search, int value, void (TSearchSettings::*set)(int)) {
     spin->setValue(value);
-    QObject::connect(&search, changed, spin, &QSpinBox::setValue);
+    QObject::connect(spin, &QSpinBox::valueChanged, &search, set);
+}
+
+// A value outside the box's range is shown as the nearest bound without writing that bound back.
+void ShowQuietly(QSpinBox *spin, int value) {
+    const QSignalBlocker quiet(spin);
+    spin->setValue(value);
 }
 
 }  // namespace
@@ -89,10 +93,8 @@ void TSettingMirrors::Bind(TSettings &settings) {
     Mirror(CheckForUpdatesCheckBox, window, window.CheckForUpdates(),
            &TWindowSettings::checkForUpdatesChanged, &TWindowSettings::SetCheckForUpdates);
     Mirror(AutostartDelaySpinEdit, search, search.IncrementalSearchDelay(),
-           &TSearchSettings::incrementalSearchDelayChanged,
            &TSearchSettings::SetIncrementalSearchDelay);
     Mirror(AfterSearchSelectDelaySpinEdit, search, search.AfterSearchSelectDelay(),
-           &TSearchSettings::afterSearchSelectDelayChanged,
            &TSearchSettings::SetAfterSearchSelectDelay);
 
     AfterSearchSelectButton->setChecked(search.AfterSearchSelect());
@@ -100,4 +102,9 @@ void TSettingMirrors::Bind(TSettings &settings) {
             &QToolButton::setChecked);
     connect(AfterSearchSelectButton, &QToolButton::clicked, &search,
             [&search] { search.SetAfterSearchSelect(!search.AfterSearchSelect()); });
+}
+
+void TSettingMirrors::ShowLoadedDelays(const TSearchSettings &search) {
+    ShowQuietly(AutostartDelaySpinEdit, search.IncrementalSearchDelay());
+    ShowQuietly(AfterSearchSelectDelaySpinEdit, search.AfterSearchSelectDelay());
 }

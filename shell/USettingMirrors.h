@@ -7,11 +7,17 @@
 #include "engine/USettings.h"
 
 // Ribbon controls that show a setting and change it at once: they follow the setting's
-// announcements, and a change through the control goes to the setting.
+// announcements, and a change through the control goes to the setting. The two delay boxes
+// are narrower than the settings dialog's fields: they show the delays only when the profile
+// has been loaded, so a longer delay applied from the dialog stays in force.
 class TSettingMirrors : public QObject {
     Q_OBJECT
 public:
     TSettingMirrors(TSettings &settings, QWidget *parent);
+
+    // Shows the delays of the loaded profile (which loading has already limited to the
+    // boxes' ranges).
+    void ShowLoadedDelays(const TSearchSettings &search);
 
     QCheckBox *MinimizeOnDeactivateCheckBox;
     QCheckBox *SuppressAddsCheckBox;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -41,3 +42,23 @@ TEST_P(MainRibbonFits, EveryControlOfTheDictionariesTabIsShownWholeOrDropsDown) 
 INSTANTIATE_TEST_SUITE_P(WindowWidths, MainRibbonFits,
                          testing::Values(TWidthCase{713, 2}, TWidthCase{1024, 1},
                                          TWidthCase{1280, 0}));
+
+namespace {
+
+class MainRibbonSettingsTab : public TFormFixture {};
+
+}  // namespace
+
+TEST_F(MainRibbonSettingsTab, EveryControlIsShownWholeAtTheFirstWidth) {
+    TFormDictionary &form = StartOpen();
+    form.Ribbon().SetCurrentTab(1);
+    TRibbonTab &tab = form.Ribbon().Tab(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab.isVisible() && tab.width() == 713; }));
+    QApplication::processEvents();
+
+    QList<QWidget *> widgets;
+    for (TRibbonGroup *group : tab.findChildren<TRibbonGroup *>())
+        for (QCheckBox *box : group->findChildren<QCheckBox *>()) widgets << box;
+    EXPECT_THAT(UnreachableControls(tab, widgets), testing::IsEmpty());
+    EXPECT_EQ(CollapsedTail(tab), 0);
+}

@@ -1,0 +1,31 @@
+#include "forms/USetupControls.h"
+
+#include <QVariant>
+
+void NameControl(QWidget *widget, const char *name, int helpContext) {
+    widget->setObjectName(QLatin1String(name));
+    if (helpContext != 0) widget->setProperty(HelpContextProperty, helpContext);
+}
+
+QCheckBox *MakeSetupCheckBox(const char *name, const QString &caption, int helpContext) {
+    auto *box = new QCheckBox(caption);
+    NameControl(box, name, helpContext);
+    return box;
+}
+
+QSpinBox *MakeNumberField(const char *name, int minimum, int maximum, int step, int helpContext) {
+    auto *field = new QSpinBox;
+    NameControl(field, name, helpContext);
+    field->setRange(minimum, maximum);
+    field->setSingleStep(step);
+    field->setAlignment(Qt::AlignRight);
+    return field;
+}
+
+int HelpContextOf(const QWidget *widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        const QVariant context = widget->property(HelpContextProperty);
+        if (context.isValid()) return context.toInt();
+    }
+    return 0;
+}
