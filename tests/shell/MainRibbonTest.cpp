@@ -11,7 +11,7 @@ namespace {
 
 struct TWidthCase {
     int width;
-    // Groups from the end that collapse, of search parameters, direction and subject fields.
+    // Groups from the end that collapse.
     int collapsed;
 };
 
@@ -20,6 +20,7 @@ void PrintTo(const TWidthCase &c, std::ostream *os) {
 }
 
 class MainRibbonFits : public TFormFixture, public testing::WithParamInterface<TWidthCase> {};
+class SettingsRibbonFits : public MainRibbonFits {};
 
 }  // namespace
 
@@ -41,3 +42,25 @@ TEST_P(MainRibbonFits, EveryControlOfTheDictionariesTabIsShownWholeOrDropsDown) 
 INSTANTIATE_TEST_SUITE_P(WindowWidths, MainRibbonFits,
                          testing::Values(TWidthCase{713, 2}, TWidthCase{1024, 1},
                                          TWidthCase{1280, 0}));
+
+// The keyboard's lists take most of the settings tab: at the window's first width its
+// parameters drop down.
+TEST_P(SettingsRibbonFits, EveryControlOfTheSettingsTabIsShownWholeOrDropsDown) {
+    TFormDictionary &form = StartOpen();
+    form.resize(GetParam().width, 576);
+    form.Ribbon().SetCurrentTab(1);
+    TRibbonTab &tab = form.Ribbon().Tab(1);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return tab.isVisible() && tab.width() == GetParam().width; }));
+    QApplication::processEvents();
+
+    EXPECT_EQ(CollapsedTail(tab), GetParam().collapsed);
+    TKeyboardController &keyboard = form.Keyboard();
+    EXPECT_THAT(
+        UnreachableControls(tab, {keyboard.AutoChangeKeyboardCheckBox,
+                                  keyboard.KeyboardLang1ComboBox, keyboard.KeyboardLang2ComboBox}),
+        testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowWidths, SettingsRibbonFits,
+                         testing::Values(TWidthCase{713, 1}, TWidthCase{1024, 0}));
