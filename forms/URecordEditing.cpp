@@ -33,6 +33,7 @@ TFormEdit *TRecordEditing::MakeDialog(const QString &caption) {
     auto *dialog = new TFormEdit(languages.Lang1Id(), languages.Lang2Id(),
                                  engine_.Settings().AutoSaveAsError(), parent_);
     dialog->setWindowTitle(caption);
+    if (sideEntered_) QObject::connect(dialog, &TFormEdit::sideEntered, sideEntered_);
     return dialog;
 }
 

@@ -24,6 +24,10 @@ public:
 
     TRecordEditing(TDictionary &engine, TUserInterface &ui, QWidget *parent);
     void SetDialogRun(TDialogRun run) { run_ = std::move(run); }
+    // Told when a field of a side gets the focus in any of the dialogs, for its keyboard layout.
+    void SetSideEntered(std::function<void(TLanguageSide)> entered) {
+        sideEntered_ = std::move(entered);
+    }
 
     // The new pair's ID; 0 when none was stored.
     qint64 NewRecord();
@@ -47,5 +51,6 @@ private:
     TUserInterface &ui_;
     QWidget *parent_;
     TDialogRun run_;
+    std::function<void(TLanguageSide)> sideEntered_;
     bool newRecordConfirmed_ = false;
 };

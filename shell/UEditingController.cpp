@@ -45,6 +45,11 @@ TEditingController::TEditingController(TDictionary &engine, TUserInterface &ui,
     UpdateTreeCommands();
 }
 
+void TEditingController::SetSideEntered(const std::function<void(TLanguageSide)> &entered) {
+    editing_.SetSideEntered(entered);
+    userForm_->Editing().SetSideEntered(entered);
+}
+
 void TEditingController::Watch(TResultTreeView &tree) {
     TResultTreeModel &model = tree.Model();
     connect(tree.selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -21,6 +21,8 @@ public:
 
     TRecordEditing &Editing() { return editing_; }
     TFormUser &UserForm() { return *userForm_; }
+    // Told when a field of a side is entered in any record editor, the user window's too.
+    void SetSideEntered(const std::function<void(TLanguageSide)> &entered);
     // Edit and DeleteTerm follow the node of the tree in use.
     void UpdateTreeCommands();
 

@@ -11,6 +11,7 @@
 #include "engine/USession.h"
 #include "engine/USettings.h"
 #include "engine/UWriteGuard.h"
+#include "services/UDesktopKeyboardLayouts.h"
 #include "services/UFileAssociation.h"
 #include "services/USystemSound.h"
 #include "shell/UCommandKeysFirst.h"
@@ -64,8 +65,11 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     editTerm_->setClearButtonEnabled(true);
     setCentralWidget(MakeCentralArea());
     mirrors_ = new TSettingMirrors(engine_->Settings(), this);
+    keyboard_ = new TKeyboardController(
+        *engine_,
+        options.keyboardLayouts ? options.keyboardLayouts() : MakeDesktopKeyboardLayouts(), this);
     ribbon_ = new TRibbon(this);
-    FillMainRibbon(*ribbon_, *commands_, *editTerm_, *mirrors_);
+    FillMainRibbon(*ribbon_, *commands_, *editTerm_, *mirrors_, *keyboard_);
     ribbon_->SetApplicationButtonIcon(TApplicationImages::ApplicationIcon());
     setWindowIcon(TApplicationImages::ApplicationIcon());
     setMenuWidget(ribbon_);
@@ -80,6 +84,10 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
                                                     engine_->Session(), *commands_, this);
     subjectFieldButtons_->ShowSelectionIn(*selectionPanel_);
     editing_ = new TEditingController(*engine_, *ui_, *commands_, *panels_, this);
+    const auto sideEntered = [this](TLanguageSide side) { keyboard_->SideEntered(side); };
+    search_->SetSideEntered(sideEntered);
+    editing_->SetSideEntered(sideEntered);
+    keyboard_->SetSearchBoxEnter([this] { search_->EditTermEnter(); });
     capture_ = new TCaptureController(*engine_, *ui_, *search_, *commands_, *panels_, this);
     treeClicks_ = new TTreeClicks(*engine_, *capture_, *panels_, this);
     speech_ = new TSpeechController(*engine_, *ui_, *commands_, *this, this);
@@ -89,7 +97,7 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     treeClicks_->SetSpeechActive([this] { return speech_->IsSpeechActive(); });
     treeClicks_->SetPronounce([this](TResultTreeView &tree) { speech_->PronounceNode(tree); });
     // No keyboard layouts are known yet: the dialog's keyboard lists stay empty.
-    setupForm_ = new TSetupForm(*engine_, nullptr, this);
+    setupForm_ = new TSetupForm(*engine_, &keyboard_->Layouts(), this);
     setupForm_->SetCharacterSelector(
         [this](const QString &name) { speech_->SelectCharacter(name); });
     setupForm_->SetSearchBoxFocus([this] { search_->EditTermEnter(); });
@@ -106,6 +114,7 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     restoreGeometry(engine_->Settings().Stored().mainWindowPlacement);
     profile_->LoadSettings();
     mirrors_->ShowLoadedDelays(engine_->Settings().Search());
+    keyboard_->FillLayoutLists();
     // A missing or damaged layout leaves the designed one.
     panels_->RestoreLayout(engine_->Settings().Window().PanelLayout());
     SetDictionaryOpenState(false);

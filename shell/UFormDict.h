@@ -12,6 +12,7 @@
 #include "shell/UCaptureController.h"
 #include "shell/UEditingController.h"
 #include "shell/UHistoryController.h"
+#include "shell/UKeyboardController.h"
 #include "shell/UMainCommands.h"
 #include "shell/UResultPanels.h"
 #include "shell/USaveSettingsCommand.h"
@@ -35,6 +36,9 @@ struct TFormOptions {
     bool associateFileType = true;
     // Makes the speech character; by default the one on the desktop.
     TSpeechController::TAgentFactory characterAgent;
+    // Makes the keyboard layouts; by default those of the desktop.
+    using TKeyboardLayoutsFactory = std::function<std::unique_ptr<TKeyboardLayouts>()>;
+    TKeyboardLayoutsFactory keyboardLayouts;
 };
 
 // The main window: ribbon, the docking area with the result trees, the advertisement panel
@@ -62,6 +66,7 @@ public:
     TSaveSettingsCommand &SaveSettingsCommand() { return *saveSettings_; }
     TSpeechController &Speech() { return *speech_; }
     TSetupForm &SetupForm() { return *setupForm_; }
+    TKeyboardController &Keyboard() { return *keyboard_; }
     QLabel &StatusPanel() { return *statusPanel_; }
     QLabel &SelectionPanel() { return *selectionPanel_; }
 
@@ -107,6 +112,7 @@ private:
     TSaveSettingsCommand *saveSettings_ = nullptr;
     TSpeechController *speech_ = nullptr;
     TSetupForm *setupForm_ = nullptr;
+    TKeyboardController *keyboard_ = nullptr;
     QTimer firstStartTimer_;
     bool closed_ = false;
     // Closing was asked for while a write ran: the window closes when it ends.

@@ -39,7 +39,8 @@ void FillDictionariesTab(TRibbonTab &tab, TMainCommands &commands, QLineEdit &ed
         fields.AddSmallButton(commands.SubjectFieldButtons[field]);
 }
 
-void FillSettingsTab(TRibbonTab &tab, TMainCommands &commands, TSettingMirrors &mirrors) {
+void FillSettingsTab(TRibbonTab &tab, TMainCommands &commands, TSettingMirrors &mirrors,
+                     TKeyboardController &keyboard) {
     TRibbonGroup &look = tab.AddGroup(QStringLiteral("Vzhled"), QStringLiteral("ToolbarVzhled"));
     look.AddSmallButton(commands.SaveCurrentPanels);
     look.AddSmallButton(commands.ExpandAll);
@@ -55,6 +56,13 @@ void FillSettingsTab(TRibbonTab &tab, TMainCommands &commands, TSettingMirrors &
     parameters.AddWidget(mirrors.CheckForUpdatesCheckBox);
     parameters.AddSmallButton(commands.SaveToIni);
     parameters.AddSmallButton(commands.SettingsNew);
+
+    // Beside the parameters, so that at the window's first width only the keyboard folds.
+    TRibbonGroup &keyboardGroup =
+        tab.AddGroup(QStringLiteral("Klávesnice"), QStringLiteral("KlavesniceBar"));
+    keyboardGroup.AddWidget(keyboard.AutoChangeKeyboardCheckBox);
+    keyboardGroup.AddWidget(keyboard.KeyboardLang1Row);
+    keyboardGroup.AddWidget(keyboard.KeyboardLang2Row);
 }
 
 void FillSystemTab(TRibbonTab &tab, TMainCommands &commands) {
@@ -79,9 +87,9 @@ void FillSystemTab(TRibbonTab &tab, TMainCommands &commands) {
 }  // namespace
 
 void FillMainRibbon(TRibbon &ribbon, TMainCommands &commands, QLineEdit &editTerm,
-                    TSettingMirrors &mirrors) {
+                    TSettingMirrors &mirrors, TKeyboardController &keyboard) {
     FillDictionariesTab(ribbon.AddTab(QStringLiteral("Slovníky")), commands, editTerm, mirrors);
-    FillSettingsTab(ribbon.AddTab(QStringLiteral("Nastavení")), commands, mirrors);
+    FillSettingsTab(ribbon.AddTab(QStringLiteral("Nastavení")), commands, mirrors, keyboard);
     FillSystemTab(ribbon.AddTab(QStringLiteral("Systém")), commands);
 
     QMenu &menu = ribbon.ApplicationMenu();

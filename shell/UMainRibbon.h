@@ -1,6 +1,7 @@
 #pragma once
 #include <QLineEdit>
 
+#include "shell/UKeyboardController.h"
 #include "shell/UMainCommands.h"
 #include "shell/USettingMirrors.h"
 #include "widgets/URibbon.h"
@@ -8,4 +9,4 @@
 // Puts the main window's commands and controls on the ribbon: tabs, groups and bars in their
 // order, and the application menu.
 void FillMainRibbon(TRibbon &ribbon, TMainCommands &commands, QLineEdit &editTerm,
-                    TSettingMirrors &mirrors);
+                    TSettingMirrors &mirrors, TKeyboardController &keyboard);

@@ -179,11 +179,12 @@ bool TSearchController::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress) {
         return EditTermKeyDown(*static_cast<QKeyEvent *>(event));
     }
-    // Entering the box by a click selects its text too, so a new word replaces the old one.
-    // After the click itself, which places the cursor.
-    if (event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason) {
-        QTimer::singleShot(0, &editTerm_, &QLineEdit::selectAll);
+    if (event->type() == QEvent::FocusIn) {
+        TellSideEntered();
+        // Entering the box by a click selects its text too, so a new word replaces the old
+        // one. After the click itself, which places the cursor.
+        if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+            QTimer::singleShot(0, &editTerm_, &QLineEdit::selectAll);
     }
     return false;
 }
@@ -211,8 +212,15 @@ void TSearchController::EditTermEnter() {
     if (!editTerm_.isEnabled()) return;
     // A box on a hidden tab cannot take the focus.
     if (revealSearchBox_ && !editTerm_.isVisible()) revealSearchBox_();
+    // A box that has the focus gets no focus event; one of an inactive window gets it when the
+    // window is activated, so a layout is never switched under another program.
+    if (editTerm_.hasFocus()) TellSideEntered();
     editTerm_.setFocus(Qt::OtherFocusReason);
     editTerm_.selectAll();
+}
+
+void TSearchController::TellSideEntered() {
+    if (sideEntered_) sideEntered_(SearchedSide(search_.Direction()));
 }
 
 void TSearchController::StartExecute() {

@@ -24,8 +24,14 @@ public:
     // follows after the pause, also when the box held the same text already.
     void ReplaceSearchText(const QString &text);
     void SetSearchKind(TSearchKind kind);
-    // Focuses the search box and selects its text.
+    // Focuses the search box and selects its text. The box's keyboard layout follows as it
+    // takes the focus, or at once when it has it already.
     void EditTermEnter();
+    // Told whenever the search box takes the focus, with the side searched from, so that the
+    // keyboard layout can follow the direction.
+    void SetSideEntered(std::function<void(TLanguageSide)> entered) {
+        sideEntered_ = std::move(entered);
+    }
     // Makes the search box visible when it is not (its ribbon tab hidden); EditTermEnter
     // calls it first.
     void SetSearchBoxRevealer(std::function<void()> reveal) {
@@ -60,6 +66,7 @@ private:
     void BindCommands();
     void BindSettings();
     static void Restart(QTimer &timer);
+    void TellSideEntered();
 
     TDictionary &engine_;
     TSearchSettings &search_;
@@ -71,4 +78,5 @@ private:
     // Runs while a reversal waits for the stopped lookup to end.
     QTimer reversalGrace_;
     std::function<void()> revealSearchBox_;
+    std::function<void(TLanguageSide)> sideEntered_;
 };

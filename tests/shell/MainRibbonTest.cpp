@@ -12,7 +12,7 @@ namespace {
 
 struct TWidthCase {
     int width;
-    // Groups from the end that collapse, of search parameters, direction and subject fields.
+    // Groups from the end that collapse.
     int collapsed;
 };
 
@@ -21,6 +21,7 @@ void PrintTo(const TWidthCase &c, std::ostream *os) {
 }
 
 class MainRibbonFits : public TFormFixture, public testing::WithParamInterface<TWidthCase> {};
+class SettingsRibbonFits : public MainRibbonFits {};
 
 }  // namespace
 
@@ -43,22 +44,23 @@ INSTANTIATE_TEST_SUITE_P(WindowWidths, MainRibbonFits,
                          testing::Values(TWidthCase{713, 2}, TWidthCase{1024, 1},
                                          TWidthCase{1280, 0}));
 
-namespace {
-
-class MainRibbonSettingsTab : public TFormFixture {};
-
-}  // namespace
-
-TEST_F(MainRibbonSettingsTab, EveryControlIsShownWholeAtTheFirstWidth) {
+// The keyboard's lists need room: at the window's first width they drop down, the parameters
+// stay.
+TEST_P(SettingsRibbonFits, EveryControlOfTheSettingsTabIsShownWholeOrDropsDown) {
     TFormDictionary &form = StartOpen();
+    form.resize(GetParam().width, 576);
     form.Ribbon().SetCurrentTab(1);
     TRibbonTab &tab = form.Ribbon().Tab(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tab.isVisible() && tab.width() == 713; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return tab.isVisible() && tab.width() == GetParam().width; }));
     QApplication::processEvents();
 
-    QList<QWidget *> widgets;
-    for (TRibbonGroup *group : tab.findChildren<TRibbonGroup *>())
-        for (QCheckBox *box : group->findChildren<QCheckBox *>()) widgets << box;
-    EXPECT_THAT(UnreachableControls(tab, widgets), testing::IsEmpty());
-    EXPECT_EQ(CollapsedTail(tab), 0);
+    EXPECT_EQ(CollapsedTail(tab), GetParam().collapsed);
+    TKeyboardController &keyboard = form.Keyboard();
+    QList<QWidget *> controls = {keyboard.KeyboardLang1ComboBox, keyboard.KeyboardLang2ComboBox};
+    for (QCheckBox *box : tab.findChildren<QCheckBox *>()) controls << box;
+    EXPECT_THAT(UnreachableControls(tab, controls), testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowWidths, SettingsRibbonFits,
+                         testing::Values(TWidthCase{713, 1}, TWidthCase{1024, 0}));

@@ -29,6 +29,7 @@ TFormDictionary &TFormFixture::Start(const QString &argument) {
     options.programFolder = folder.path();
     options.associateFileType = false;
     options.characterAgent = characterAgent;
+    options.keyboardLayouts = keyboardLayoutsFactory;
     window = std::make_unique<TFormDictionary>(options);
     window->show();
     // The first tick runs once the window is visible; the status bar then says how it went.

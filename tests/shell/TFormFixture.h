@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "shell/UFormDict.h"
+#include "tests/shell/TRecordingKeyboardLayouts.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TTestDictionary.h"
 
@@ -14,6 +15,8 @@
 // folder in a temporary folder. Nothing of the user's own files is touched.
 class TFormFixture : public testing::Test {
 protected:
+    using TKeyboardLayoutsFactory = TFormOptions::TKeyboardLayoutsFactory;
+
     TFormFixture();
     ~TFormFixture() override;
 
@@ -33,6 +36,16 @@ protected:
 
     // Makes the window's speech character; by default it has none.
     TSpeechController::TAgentFactory characterAgent = [] { return nullptr; };
+    // The window's keyboard layouts: those of installedLayouts, switches recorded in
+    // keyboardLayouts.
+    QList<TKeyboardLayout> installedLayouts;
+    TKeyboardLayoutsFactory keyboardLayoutsFactory = [this] {
+        auto layouts = std::make_unique<TRecordingKeyboardLayouts>();
+        layouts->installed = installedLayouts;
+        keyboardLayouts = layouts.get();
+        return std::unique_ptr<TKeyboardLayouts>(std::move(layouts));
+    };
+    TRecordingKeyboardLayouts *keyboardLayouts = nullptr;
 
     TTestDictionary dict;
     QTemporaryDir folder;
