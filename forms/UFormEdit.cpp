@@ -213,6 +213,14 @@ TReportedEntry TFormEdit::ReportedEntry() const {
     return {pair.lang1, pair.article1, pair.lang2, pair.article2, pair.comment};
 }
 
+void TFormEdit::SetFonts(const QFont &caption, const QFont &data) {
+    setFont(caption);
+    for (QWidget *field :
+         std::initializer_list<QWidget *>{editLang1_, editArticle1_, editKey1_, editLang2_,
+                                          editArticle2_, editKey2_, editComment_})
+        field->setFont(data);
+}
+
 TEditResult TFormEdit::Run() {
     return static_cast<TEditResult>(exec());
 }

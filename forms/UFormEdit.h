@@ -37,6 +37,8 @@ public:
     bool AutoSaveAsError() const { return autoSaveAsError_->isChecked(); }
 
     TEditResult Run();
+    // The caption font for the labels and controls, the data font for the pair's fields.
+    void SetFonts(const QFont &caption, const QFont &data);
 
 signals:
     // A field of this side got the focus: its keyboard layout may be switched on.

@@ -17,6 +17,7 @@
 #include "engine/USession.h"
 #include "engine/USettings.h"
 #include "engine/UWriteGuard.h"
+#include "widgets/UFontProperties.h"
 #include "widgets/UPictures.h"
 
 namespace {
@@ -163,6 +164,9 @@ void TFormUser::ShowWindow() {
         resize(placement.size());
         placed_ = true;
     }
+    const TStoredProperties &stored = engine_.Settings().Stored();
+    setFont(FontFromProperties(stored.captionFont));
+    userTable_->setFont(FontFromProperties(stored.dataFont));
     show();
     raise();
     activateWindow();

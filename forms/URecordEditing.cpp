@@ -12,6 +12,7 @@
 #include "engine/UResultTreeModel.h"
 #include "engine/USettings.h"
 #include "engine/UWriteGuard.h"
+#include "widgets/UFontProperties.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ TFormEdit *TRecordEditing::MakeDialog(const QString &caption) {
     auto *dialog = new TFormEdit(languages.Lang1Id(), languages.Lang2Id(),
                                  engine_.Settings().AutoSaveAsError(), parent_);
     dialog->setWindowTitle(caption);
+    const TStoredProperties &stored = engine_.Settings().Stored();
+    dialog->SetFonts(FontFromProperties(stored.captionFont), FontFromProperties(stored.dataFont));
     if (sideEntered_) QObject::connect(dialog, &TFormEdit::sideEntered, sideEntered_);
     return dialog;
 }

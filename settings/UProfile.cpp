@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QRect>
-#include <QSettings>
 
 #include "engine/USettings.h"
 #include "engine/UUserInterface.h"
 #include "settings/UCatalogue.h"
+#include "settings/UPanelLayoutFile.h"
 #include "settings/UProfileName.h"
 #include "settings/UPropertyStore.h"
 
@@ -51,10 +51,8 @@ bool TProfile::SaveToIni() {
 
 bool TProfile::SaveCurrentPanels(const QString &folder) {
     engine_.Settings().Window().RequestWindowState();
-    QSettings file(QDir(folder).filePath(QStringLiteral("default.ini")), QSettings::IniFormat);
-    file.setValue(QStringLiteral("Panels/Layout"), engine_.Settings().Window().PanelLayout());
-    file.sync();
-    return file.status() == QSettings::NoError;
+    return WritePanelLayoutFile(QDir(folder).filePath(QStringLiteral("default.ini")),
+                                engine_.Settings().Window().PanelLayout());
 }
 
 void TProfile::RestoreStoredProperties() {

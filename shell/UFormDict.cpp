@@ -68,8 +68,9 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     keyboard_ = new TKeyboardController(
         *engine_,
         options.keyboardLayouts ? options.keyboardLayouts() : MakeDesktopKeyboardLayouts(), this);
+    appearance_ = new TAppearanceCommands(this);
     ribbon_ = new TRibbon(this);
-    FillMainRibbon(*ribbon_, *commands_, *editTerm_, *mirrors_, *keyboard_);
+    FillMainRibbon(*ribbon_, *commands_, *editTerm_, *mirrors_, *keyboard_, *appearance_);
     ribbon_->SetApplicationButtonIcon(TApplicationImages::ApplicationIcon());
     setWindowIcon(TApplicationImages::ApplicationIcon());
     setMenuWidget(ribbon_);
@@ -109,11 +110,20 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     profile_ = std::make_unique<TProfile>(*engine_, options.argument, options.profilesFile);
     profile_->RestoreStoredProperties();
     history_ = new THistoryController(*engine_, *profile_, *commands_, *panels_, *search_, this);
+    fonts_ = new TFontController(*engine_, *this, *panels_, *editTerm_, history_->Panels(),
+                                 *appearance_, this);
+    connect(fonts_, &TFontController::dataFontApplied, speech_,
+            [this](const QFont &font) { speech_->SetBalloonFont(font.family()); });
+    fonts_->ApplyStoredFonts();
+    panelLayouts_ =
+        new TPanelLayoutList(*panels_, *appearance_, engine_->Session().ProgramFolder(), this);
+    toolbarCommands_ = new TToolbarCommands(engine_->Settings().Window(), *appearance_, this);
     saveSettings_ = new TSaveSettingsCommand(*profile_, commands_->SaveToIni, this);
     saveSettings_->SetConfirmationSound(&TSystemSound::Play);
     restoreGeometry(engine_->Settings().Stored().mainWindowPlacement);
     profile_->LoadSettings();
     mirrors_->ShowLoadedDelays(engine_->Settings().Search());
+    toolbarCommands_->ShowLoadedBits();
     keyboard_->FillLayoutLists();
     // A missing or damaged layout leaves the designed one.
     panels_->RestoreLayout(engine_->Settings().Window().PanelLayout());

@@ -9,17 +9,21 @@
 #include "forms/UErrorLog.h"
 #include "forms/USetupForm.h"
 #include "settings/UProfile.h"
+#include "shell/UAppearanceCommands.h"
 #include "shell/UCaptureController.h"
 #include "shell/UEditingController.h"
+#include "shell/UFontController.h"
 #include "shell/UHistoryController.h"
 #include "shell/UKeyboardController.h"
 #include "shell/UMainCommands.h"
+#include "shell/UPanelLayoutList.h"
 #include "shell/UResultPanels.h"
 #include "shell/USaveSettingsCommand.h"
 #include "shell/USearchController.h"
 #include "shell/USettingMirrors.h"
 #include "shell/USpeechController.h"
 #include "shell/USubjectFieldButtons.h"
+#include "shell/UToolbarCommands.h"
 #include "shell/UTreeClicks.h"
 #include "shell/UWindowBehaviour.h"
 #include "widgets/UMessageBoxUserInterface.h"
@@ -67,6 +71,9 @@ public:
     TSpeechController &Speech() { return *speech_; }
     TSetupForm &SetupForm() { return *setupForm_; }
     TKeyboardController &Keyboard() { return *keyboard_; }
+    TAppearanceCommands &Appearance() { return *appearance_; }
+    TFontController &Fonts() { return *fonts_; }
+    TPanelLayoutList &PanelLayouts() { return *panelLayouts_; }
     QLabel &StatusPanel() { return *statusPanel_; }
     QLabel &SelectionPanel() { return *selectionPanel_; }
 
@@ -113,6 +120,10 @@ private:
     TSpeechController *speech_ = nullptr;
     TSetupForm *setupForm_ = nullptr;
     TKeyboardController *keyboard_ = nullptr;
+    TAppearanceCommands *appearance_ = nullptr;
+    TFontController *fonts_ = nullptr;
+    TPanelLayoutList *panelLayouts_ = nullptr;
+    TToolbarCommands *toolbarCommands_ = nullptr;
     QTimer firstStartTimer_;
     bool closed_ = false;
     // Closing was asked for while a write ran: the window closes when it ends.

@@ -40,12 +40,15 @@ void FillDictionariesTab(TRibbonTab &tab, TMainCommands &commands, QLineEdit &ed
 }
 
 void FillSettingsTab(TRibbonTab &tab, TMainCommands &commands, TSettingMirrors &mirrors,
-                     TKeyboardController &keyboard) {
+                     TKeyboardController &keyboard, TAppearanceCommands &appearance) {
     TRibbonGroup &look = tab.AddGroup(QStringLiteral("Vzhled"), QStringLiteral("ToolbarVzhled"));
+    look.AddLargeButton(appearance.ChangeFont)->setPopupMode(QToolButton::InstantPopup);
     look.AddSmallButton(commands.SaveCurrentPanels);
     look.AddSmallButton(commands.ExpandAll);
     look.AddSmallButton(commands.CollapseAll);
     look.AddSmallButton(commands.ShowHistory);
+    look.AddWidget(appearance.PanelLayoutRow);
+    look.AddSmallButton(appearance.ShowToolbarsMenu)->setPopupMode(QToolButton::InstantPopup);
 
     TRibbonGroup &parameters =
         tab.AddGroup(QStringLiteral("Parametry"), QStringLiteral("NastaveniBar"));
@@ -87,9 +90,11 @@ void FillSystemTab(TRibbonTab &tab, TMainCommands &commands) {
 }  // namespace
 
 void FillMainRibbon(TRibbon &ribbon, TMainCommands &commands, QLineEdit &editTerm,
-                    TSettingMirrors &mirrors, TKeyboardController &keyboard) {
+                    TSettingMirrors &mirrors, TKeyboardController &keyboard,
+                    TAppearanceCommands &appearance) {
     FillDictionariesTab(ribbon.AddTab(QStringLiteral("Slovníky")), commands, editTerm, mirrors);
-    FillSettingsTab(ribbon.AddTab(QStringLiteral("Nastavení")), commands, mirrors, keyboard);
+    FillSettingsTab(ribbon.AddTab(QStringLiteral("Nastavení")), commands, mirrors, keyboard,
+                    appearance);
     FillSystemTab(ribbon.AddTab(QStringLiteral("Systém")), commands);
 
     QMenu &menu = ribbon.ApplicationMenu();

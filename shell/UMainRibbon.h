@@ -1,6 +1,7 @@
 #pragma once
 #include <QLineEdit>
 
+#include "shell/UAppearanceCommands.h"
 #include "shell/UKeyboardController.h"
 #include "shell/UMainCommands.h"
 #include "shell/USettingMirrors.h"
@@ -9,4 +10,5 @@
 // Puts the main window's commands and controls on the ribbon: tabs, groups and bars in their
 // order, and the application menu.
 void FillMainRibbon(TRibbon &ribbon, TMainCommands &commands, QLineEdit &editTerm,
-                    TSettingMirrors &mirrors, TKeyboardController &keyboard);
+                    TSettingMirrors &mirrors, TKeyboardController &keyboard,
+                    TAppearanceCommands &appearance);

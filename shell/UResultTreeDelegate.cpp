@@ -103,6 +103,12 @@ void TResultTreeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     }
 }
 
+QSize TResultTreeDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const {
+    const QSize size = QStyledItemDelegate::sizeHint(option, index);
+    return nodeHeight_ > 0 ? QSize(size.width(), nodeHeight_) : size;
+}
+
 TNodeTextRects TResultTreeDelegate::TextRects(QStyleOptionViewItem option,
                                               const QModelIndex &index) const {
     initStyleOption(&option, index);

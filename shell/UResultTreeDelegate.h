@@ -22,6 +22,10 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The height of every node; 0 lets the style decide.
+    int NodeHeight() const { return nodeHeight_; }
+    void SetNodeHeight(int height) { nodeHeight_ = height; }
     // option is the view's option for the node's item.
     TNodeTextRects TextRects(QStyleOptionViewItem option, const QModelIndex &index) const;
 
@@ -36,4 +40,5 @@ private:
 
     TResultTreeViewContext context_;
     const QAbstractItemView &view_;
+    int nodeHeight_ = 0;
 };

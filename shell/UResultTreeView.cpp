@@ -130,7 +130,15 @@ TNodeTextRects TResultTreeView::NodeTextRects(const QModelIndex &node) const {
     return delegate_.TextRects(option, node);
 }
 
+void TResultTreeView::SetDefaultNodeHeight(int height) {
+    delegate_.SetNodeHeight(height);
+    // Uniform rows keep the height of the first row until the items are laid out again.
+    scheduleDelayedItemsLayout();
+    ReportVisibleRows();
+}
+
 int TResultTreeView::DefaultRowHeight() const {
+    if (delegate_.NodeHeight() > 0) return delegate_.NodeHeight();
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;

@@ -25,6 +25,8 @@ public:
     void CollapseAllNodes();
     // Where the node's text is drawn in the viewport, for the tooltip of clipped texts.
     TNodeTextRects NodeTextRects(const QModelIndex &node) const;
+    // Every row this many pixels high, whatever the font; 0 lets the style decide.
+    void SetDefaultNodeHeight(int height);
 
     // Selects the first visible node, from the top, whose text begins with the letters typed
     // so far.

@@ -66,6 +66,10 @@ void TSpeechController::PrepareCharacter() {
     agent_->SetBalloonFont(engine_.Settings().Stored().dataFont.name);
 }
 
+void TSpeechController::SetBalloonFont(const QString &family) {
+    if (agent_) agent_->SetBalloonFont(family);
+}
+
 void TSpeechController::SwitchOn() {
     PrepareCharacter();
     if (agent_->Load(engine_.Settings().Speech().CharacterName())) agent_->Show();

@@ -34,6 +34,8 @@ public:
     void SelectCharacter(const QString &name);
     // Says the focused node of the tree, beside it, in its language.
     void PronounceNode(const TResultTreeView &tree);
+    // The balloon's font family, for a data font chosen while the character is there.
+    void SetBalloonFont(const QString &family);
 
     // The longest wait for the character to leave when speech is switched off.
     static constexpr int HideTimeoutMs = 3000;

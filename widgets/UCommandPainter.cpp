@@ -377,6 +377,28 @@ void PaintSpeakingHead(QPainter &p) {
     }
 }
 
+// A letter A with a pen's stroke under it: the font commands.
+void PaintFontLetter(QPainter &p) {
+    p.setPen(QPen(Ink, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF{{2.5, 13}, {7, 2}, {11.5, 13}});
+    p.drawLine(QPointF(4.4, 9), QPointF(9.6, 9));
+    p.setPen(QPen(Blue, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(10, 15), QPointF(15, 15));
+}
+
+// A window frame with its panes: the panel arrangements and the bars.
+void PaintPanes(QPainter &p, std::initializer_list<QRectF> panes) {
+    FillOutlined(p, QRectF(0.5, 1.5, 15, 13), QColor(0xB8, 0xC8, 0xDC));
+    for (const QRectF &pane : panes) FillOutlined(p, pane, Qt::white, 0.8);
+}
+
+void PaintToolbars(QPainter &p) {
+    PaintPanes(p, {QRectF(2, 6.5, 12, 6.5)});
+    p.setPen(QPen(Blue, 1.4, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(2.5, 4), QPointF(6.5, 4));
+    p.drawLine(QPointF(8, 4), QPointF(13.5, 4));
+}
+
 }  // namespace
 
 bool PaintCommand(QPainter &p, int position) {
@@ -420,6 +442,17 @@ bool PaintCommand(QPainter &p, int position) {
         {Images::History, PaintHistory},
         {Images::SaveSettings, PaintDiskette},
         {Images::Speech, PaintSpeakingHead},
+        {Images::Font, PaintFontLetter},
+        {Images::LayoutHorizontal,
+         [](QPainter &q) {
+             PaintPanes(q, {QRectF(2, 3, 5.5, 7), QRectF(8.5, 3, 5.5, 7), QRectF(2, 11, 12, 2.5)});
+         }},
+        {Images::LayoutVertical,
+         [](QPainter &q) {
+             PaintPanes(q, {QRectF(2, 3, 12, 4.5), QRectF(2, 8.5, 12, 5)});
+         }},
+        {Images::LayoutMinimal, [](QPainter &q) { PaintPanes(q, {QRectF(2, 3, 12, 10.5)}); }},
+        {Images::Toolbars, PaintToolbars},
     };
     const auto painter = painters.find(position);
     if (painter == painters.end()) return false;

@@ -1,7 +1,10 @@
 #include "widgets/UPictures.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QIconEngine>
 #include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "widgets/UApplicationPainter.h"
 #include "widgets/UCommandPainter.h"
@@ -33,6 +36,7 @@ QImage RenderLarge(int position, qreal scale) {
         p.scale(2, 2);
         if (position == TToolbarImages::LargeStart) PaintCommand(p, TToolbarImages::Start);
         if (position == TToolbarImages::LargeStop) PaintCommand(p, TToolbarImages::Stop);
+        if (position == TToolbarImages::LargeFont) PaintCommand(p, TToolbarImages::Font);
     });
 }
 
@@ -69,15 +73,52 @@ QPixmap CachedPixmap(const char *kind, int position, qreal scale, TRenderer rend
     return pixmap;
 }
 
-// The same picture at its own size and at twice that for dense screens; the icon picks one.
-QIcon CachedIcon(const char *kind, int position, TRenderer render) {
-    QIcon icon;
-    for (const qreal scale : {1.0, 2.0}) {
-        QPixmap pixmap = CachedPixmap(kind, position, scale, render);
-        pixmap.setDevicePixelRatio(1.0);
-        icon.addPixmap(pixmap);
+// Draws the picture afresh for every size and pixel ratio asked for, so that dense screens
+// get a drawing of their own, never an enlarged bitmap.
+class TPictureIconEngine : public QIconEngine {
+public:
+    TPictureIconEngine(const char *kind, int position, int logicalSize, TRenderer render)
+        : kind_(kind), position_(position), logicalSize_(logicalSize), render_(render) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, picture);
     }
-    return icon;
+
+    // size is in device pixels.
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0) return {};
+        QPixmap picture = CachedPixmap(kind_, position_, qreal(side) / logicalSize_, render_);
+        picture.setDevicePixelRatio(1.0);
+        if (mode != QIcon::Disabled || !qApp) return picture;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, picture, &option);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(logicalSize_, logicalSize_)};
+    }
+    QIconEngine *clone() const override { return new TPictureIconEngine(*this); }
+    QString key() const override { return QStringLiteral("TolvanPicture"); }
+
+private:
+    const char *kind_;
+    int position_;
+    int logicalSize_;
+    TRenderer render_;
+};
+
+QIcon PictureIcon(const char *kind, int position, int logicalSize, TRenderer render) {
+    return QIcon(new TPictureIconEngine(kind, position, logicalSize, render));
 }
 
 QImage RenderApplicationPicture(int size, void (*paint)(QPainter &)) {
@@ -94,7 +135,7 @@ QPixmap TToolbarImages::Pixmap(int position) {
 }
 
 QIcon TToolbarImages::Icon(int position) {
-    return CachedIcon("small", position, RenderSmall);
+    return PictureIcon("small", position, Size, RenderSmall);
 }
 
 QPixmap TToolbarImages::LargePixmap(int position) {
@@ -102,7 +143,7 @@ QPixmap TToolbarImages::LargePixmap(int position) {
 }
 
 QIcon TToolbarImages::LargeIcon(int position) {
-    return CachedIcon("large", position, RenderLarge);
+    return PictureIcon("large", position, LargeSize, RenderLarge);
 }
 
 int TToolbarImages::FlagPosition(int language) {
@@ -115,7 +156,7 @@ int TToolbarImages::SubjectFieldPosition(int field) {
 }
 
 QIcon TLangCombImages::Icon(int position) {
-    return CachedIcon("pair", position, RenderPair);
+    return PictureIcon("pair", position, TLangCombImages::Size, RenderPair);
 }
 
 QPixmap TLangCombImages::Pixmap(int position) {

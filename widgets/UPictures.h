@@ -76,9 +76,14 @@ public:
         History = 57,
         SaveSettings = 58,
         Speech = 59,
-        Count = 60
+        Font = 60,
+        LayoutHorizontal = 61,
+        LayoutVertical = 62,
+        LayoutMinimal = 63,
+        Toolbars = 64,
+        Count = 65
     };
-    enum LargePosition : int { LargeStart = 1, LargeStop = 2 };
+    enum LargePosition : int { LargeStart = 1, LargeStop = 2, LargeFont = 3 };
     static constexpr int Size = 16;
     static constexpr int LargeSize = 32;
 

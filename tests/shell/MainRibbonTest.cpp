@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(WindowWidths, MainRibbonFits,
                          testing::Values(TWidthCase{713, 2}, TWidthCase{1024, 1},
                                          TWidthCase{1280, 0}));
 
-// The keyboard's lists need room: at the window's first width they drop down, the parameters
-// stay.
+// The keyboard's lists and the parameters need room: at the window's first width both drop
+// down, the appearance group stays.
 TEST_P(SettingsRibbonFits, EveryControlOfTheSettingsTabIsShownWholeOrDropsDown) {
     TFormDictionary &form = StartOpen();
     form.resize(GetParam().width, 576);
@@ -57,10 +57,12 @@ TEST_P(SettingsRibbonFits, EveryControlOfTheSettingsTabIsShownWholeOrDropsDown) 
 
     EXPECT_EQ(CollapsedTail(tab), GetParam().collapsed);
     TKeyboardController &keyboard = form.Keyboard();
-    QList<QWidget *> controls = {keyboard.KeyboardLang1ComboBox, keyboard.KeyboardLang2ComboBox};
+    QList<QWidget *> controls = {keyboard.KeyboardLang1ComboBox, keyboard.KeyboardLang2ComboBox,
+                                 form.Appearance().PanelLayoutBox};
     for (QCheckBox *box : tab.findChildren<QCheckBox *>()) controls << box;
     EXPECT_THAT(UnreachableControls(tab, controls), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowWidths, SettingsRibbonFits,
-                         testing::Values(TWidthCase{713, 1}, TWidthCase{1024, 0}));
+                         testing::Values(TWidthCase{713, 2}, TWidthCase{1024, 1},
+                                         TWidthCase{1280, 0}));

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include <vector>
 
+#include "tests/widgets/TImageDifference.h"
 #include "widgets/UPictures.h"
 
 namespace {
@@ -38,6 +40,7 @@ std::vector<int> DrawnPositions() {
     positions.push_back(Images::History);
     positions.push_back(Images::SaveSettings);
     positions.push_back(Images::Speech);
+    for (int p = Images::Font; p < Images::Count; ++p) positions.push_back(p);
     return positions;
 }
 
@@ -56,7 +59,7 @@ TEST(Pictures, EveryDrawnPositionHasAVisiblePictureOfItsSize) {
     const Case cases[] = {
         {"small", DrawnPositions(), Images::Pixmap, Images::Icon, 16},
         {"large",
-         {Images::LargeStart, Images::LargeStop},
+         {Images::LargeStart, Images::LargeStop, Images::LargeFont},
          Images::LargePixmap,
          Images::LargeIcon,
          32},
@@ -114,7 +117,7 @@ TEST(Pictures, PositionsWithoutADrawingGiveAnEmptyPictureOfTheListSize) {
         EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(16, 16));
         EXPECT_EQ(VisiblePixels(ImageOf(pixmap)), 0);
     }
-    for (const int position : {-1, 0, 3}) {
+    for (const int position : {-1, 0, 4}) {
         SCOPED_TRACE(position);
         EXPECT_EQ(VisiblePixels(ImageOf(Images::LargePixmap(position))), 0);
     }
@@ -161,4 +164,40 @@ TEST(Pictures, ApplicationAndFileIconsAreDrawnAtEverySize) {
         EXPECT_NE(application, file);
     }
     EXPECT_FALSE(TApplicationImages::ApplicationIcon().isNull());
+}
+
+// A dense screen gets a drawing of its own: an enlarged bitmap of a smaller drawing loses the
+// fine lines of a flag.
+TEST(Pictures, IconsAreDrawnForThePixelRatioAskedFor) {
+    const QIcon icon = Images::Icon(Images::FlagEnglish);
+    const QImage small = ImageOf(icon, 16);
+    const QImage twice = ImageOf(icon, 32);
+    for (const qreal ratio : {1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(ratio);
+        const QPixmap pixmap = icon.pixmap(QSize(16, 16), ratio);
+        EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
+        const QImage drawn = ImageOf(pixmap);
+        ASSERT_EQ(drawn.size(), QSize(qRound(16 * ratio), qRound(16 * ratio)));
+        const auto enlarged = [&drawn](const QImage &image) {
+            return image.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        EXPECT_GT(ClearlyDifferentPixels(drawn, enlarged(small)), 0);
+        if (ratio != 2.0) {
+            EXPECT_GT(ClearlyDifferentPixels(drawn, enlarged(twice)), 0);
+        }
+    }
+}
+
+TEST(Pictures, AnIconPaintedOnADenseDeviceIsDrawnAtItsRatio) {
+    const QIcon icon = Images::Icon(Images::FlagEnglish);
+    QImage target(32, 32, QImage::Format_ARGB32_Premultiplied);
+    target.setDevicePixelRatio(2.0);
+    target.fill(Qt::transparent);
+    QPainter painter(&target);
+    icon.paint(&painter, QRect(0, 0, 16, 16));
+    painter.end();
+    target.setDevicePixelRatio(1.0);
+    EXPECT_EQ(ClearlyDifferentPixels(target.convertToFormat(QImage::Format_ARGB32),
+                                     ImageOf(icon.pixmap(QSize(16, 16), 2.0))),
+              0);
 }

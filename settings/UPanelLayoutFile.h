@@ -1,0 +1,10 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// A file that holds one docking layout of the main window, as the window saves it. The
+// program's folder holds the shipped arrangements and the one "Uložit rozložení panelů" saves.
+
+// Empty when the file is missing or holds no layout.
+QByteArray ReadPanelLayoutFile(const QString &path);
+bool WritePanelLayoutFile(const QString &path, const QByteArray &layout);
