@@ -68,8 +68,10 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     keyboard_ = new TKeyboardController(
         *engine_,
         options.keyboardLayouts ? options.keyboardLayouts() : MakeDesktopKeyboardLayouts(), this);
+    skins_ = new TSkinController(engine_->Settings().Stored(),
+                                 TSkinLibrary::FolderIn(engine_->Session().ProgramFolder()), this);
     ribbon_ = new TRibbon(this);
-    FillMainRibbon(*ribbon_, *commands_, *editTerm_, *mirrors_, *keyboard_);
+    FillMainRibbon(*ribbon_, *commands_, *editTerm_, *mirrors_, *keyboard_, *skins_->SkinRow);
     ribbon_->SetApplicationButtonIcon(TApplicationImages::ApplicationIcon());
     setWindowIcon(TApplicationImages::ApplicationIcon());
     setMenuWidget(ribbon_);
@@ -108,6 +110,7 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
 
     profile_ = std::make_unique<TProfile>(*engine_, options.argument, options.profilesFile);
     profile_->RestoreStoredProperties();
+    skins_->SelectSkinName(engine_->Settings().Stored().skinName);
     history_ = new THistoryController(*engine_, *profile_, *commands_, *panels_, *search_, this);
     saveSettings_ = new TSaveSettingsCommand(*profile_, commands_->SaveToIni, this);
     saveSettings_->SetConfirmationSound(&TSystemSound::Play);

@@ -18,6 +18,7 @@
 #include "shell/USaveSettingsCommand.h"
 #include "shell/USearchController.h"
 #include "shell/USettingMirrors.h"
+#include "shell/USkinController.h"
 #include "shell/USpeechController.h"
 #include "shell/USubjectFieldButtons.h"
 #include "shell/UTreeClicks.h"
@@ -67,6 +68,7 @@ public:
     TSpeechController &Speech() { return *speech_; }
     TSetupForm &SetupForm() { return *setupForm_; }
     TKeyboardController &Keyboard() { return *keyboard_; }
+    TSkinController &Skins() { return *skins_; }
     QLabel &StatusPanel() { return *statusPanel_; }
     QLabel &SelectionPanel() { return *selectionPanel_; }
 
@@ -113,6 +115,7 @@ private:
     TSpeechController *speech_ = nullptr;
     TSetupForm *setupForm_ = nullptr;
     TKeyboardController *keyboard_ = nullptr;
+    TSkinController *skins_ = nullptr;
     QTimer firstStartTimer_;
     bool closed_ = false;
     // Closing was asked for while a write ran: the window closes when it ends.

@@ -40,12 +40,13 @@ void FillDictionariesTab(TRibbonTab &tab, TMainCommands &commands, QLineEdit &ed
 }
 
 void FillSettingsTab(TRibbonTab &tab, TMainCommands &commands, TSettingMirrors &mirrors,
-                     TKeyboardController &keyboard) {
+                     TKeyboardController &keyboard, QWidget &skinRow) {
     TRibbonGroup &look = tab.AddGroup(QStringLiteral("Vzhled"), QStringLiteral("ToolbarVzhled"));
     look.AddSmallButton(commands.SaveCurrentPanels);
     look.AddSmallButton(commands.ExpandAll);
     look.AddSmallButton(commands.CollapseAll);
     look.AddSmallButton(commands.ShowHistory);
+    look.AddWidget(&skinRow);
 
     TRibbonGroup &parameters =
         tab.AddGroup(QStringLiteral("Parametry"), QStringLiteral("NastaveniBar"));
@@ -87,9 +88,10 @@ void FillSystemTab(TRibbonTab &tab, TMainCommands &commands) {
 }  // namespace
 
 void FillMainRibbon(TRibbon &ribbon, TMainCommands &commands, QLineEdit &editTerm,
-                    TSettingMirrors &mirrors, TKeyboardController &keyboard) {
+                    TSettingMirrors &mirrors, TKeyboardController &keyboard, QWidget &skinRow) {
     FillDictionariesTab(ribbon.AddTab(QStringLiteral("Slovníky")), commands, editTerm, mirrors);
-    FillSettingsTab(ribbon.AddTab(QStringLiteral("Nastavení")), commands, mirrors, keyboard);
+    FillSettingsTab(ribbon.AddTab(QStringLiteral("Nastavení")), commands, mirrors, keyboard,
+                    skinRow);
     FillSystemTab(ribbon.AddTab(QStringLiteral("Systém")), commands);
 
     QMenu &menu = ribbon.ApplicationMenu();

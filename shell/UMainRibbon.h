@@ -9,4 +9,4 @@
 // Puts the main window's commands and controls on the ribbon: tabs, groups and bars in their
 // order, and the application menu.
 void FillMainRibbon(TRibbon &ribbon, TMainCommands &commands, QLineEdit &editTerm,
-                    TSettingMirrors &mirrors, TKeyboardController &keyboard);
+                    TSettingMirrors &mirrors, TKeyboardController &keyboard, QWidget &skinRow);

@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(WindowWidths, MainRibbonFits,
                          testing::Values(TWidthCase{713, 2}, TWidthCase{1024, 1},
                                          TWidthCase{1280, 0}));
 
-// The keyboard's lists need room: at the window's first width they drop down, the parameters
-// stay.
+// The keyboard's lists and the skin list need room: at the window's first width the keyboard
+// and the parameters drop down, at 1024 pixels the keyboard alone.
 TEST_P(SettingsRibbonFits, EveryControlOfTheSettingsTabIsShownWholeOrDropsDown) {
     TFormDictionary &form = StartOpen();
     form.resize(GetParam().width, 576);
@@ -63,4 +63,5 @@ TEST_P(SettingsRibbonFits, EveryControlOfTheSettingsTabIsShownWholeOrDropsDown) 
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowWidths, SettingsRibbonFits,
-                         testing::Values(TWidthCase{713, 1}, TWidthCase{1024, 0}));
+                         testing::Values(TWidthCase{713, 2}, TWidthCase{1024, 1},
+                                         TWidthCase{1280, 0}));
