@@ -69,8 +69,11 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
         *engine_,
         options.keyboardLayouts ? options.keyboardLayouts() : MakeDesktopKeyboardLayouts(), this);
     appearance_ = new TAppearanceCommands(this);
+    skins_ = new TSkinController(engine_->Settings().Stored(),
+                                 TSkinLibrary::FolderIn(engine_->Session().ProgramFolder()), this);
     ribbon_ = new TRibbon(this);
-    FillMainRibbon(*ribbon_, *commands_, *editTerm_, *mirrors_, *keyboard_, *appearance_);
+    FillMainRibbon(*ribbon_, *commands_, *editTerm_, *mirrors_, *keyboard_, *appearance_,
+                   *skins_->SkinRow);
     ribbon_->SetApplicationButtonIcon(TApplicationImages::ApplicationIcon());
     setWindowIcon(TApplicationImages::ApplicationIcon());
     setMenuWidget(ribbon_);
@@ -109,6 +112,7 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
 
     profile_ = std::make_unique<TProfile>(*engine_, options.argument, options.profilesFile);
     profile_->RestoreStoredProperties();
+    skins_->SelectSkinName(engine_->Settings().Stored().skinName);
     history_ = new THistoryController(*engine_, *profile_, *commands_, *panels_, *search_, this);
     fonts_ = new TFontController(*engine_, *this, *panels_, *editTerm_, history_->Panels(),
                                  *appearance_, this);

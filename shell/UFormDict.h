@@ -21,6 +21,7 @@
 #include "shell/USaveSettingsCommand.h"
 #include "shell/USearchController.h"
 #include "shell/USettingMirrors.h"
+#include "shell/USkinController.h"
 #include "shell/USpeechController.h"
 #include "shell/USubjectFieldButtons.h"
 #include "shell/UToolbarCommands.h"
@@ -74,6 +75,7 @@ public:
     TAppearanceCommands &Appearance() { return *appearance_; }
     TFontController &Fonts() { return *fonts_; }
     TPanelLayoutList &PanelLayouts() { return *panelLayouts_; }
+    TSkinController &Skins() { return *skins_; }
     QLabel &StatusPanel() { return *statusPanel_; }
     QLabel &SelectionPanel() { return *selectionPanel_; }
 
@@ -124,6 +126,7 @@ private:
     TFontController *fonts_ = nullptr;
     TPanelLayoutList *panelLayouts_ = nullptr;
     TToolbarCommands *toolbarCommands_ = nullptr;
+    TSkinController *skins_ = nullptr;
     QTimer firstStartTimer_;
     bool closed_ = false;
     // Closing was asked for while a write ran: the window closes when it ends.

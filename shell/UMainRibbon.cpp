@@ -40,13 +40,15 @@ void FillDictionariesTab(TRibbonTab &tab, TMainCommands &commands, QLineEdit &ed
 }
 
 void FillSettingsTab(TRibbonTab &tab, TMainCommands &commands, TSettingMirrors &mirrors,
-                     TKeyboardController &keyboard, TAppearanceCommands &appearance) {
+                     TKeyboardController &keyboard, TAppearanceCommands &appearance,
+                     QWidget &skinRow) {
     TRibbonGroup &look = tab.AddGroup(QStringLiteral("Vzhled"), QStringLiteral("ToolbarVzhled"));
     look.AddLargeButton(appearance.ChangeFont)->setPopupMode(QToolButton::InstantPopup);
     look.AddSmallButton(commands.SaveCurrentPanels);
     look.AddSmallButton(commands.ExpandAll);
     look.AddSmallButton(commands.CollapseAll);
     look.AddSmallButton(commands.ShowHistory);
+    look.AddWidget(&skinRow);
     look.AddWidget(appearance.PanelLayoutRow);
     look.AddSmallButton(appearance.ShowToolbarsMenu)->setPopupMode(QToolButton::InstantPopup);
 
@@ -91,10 +93,10 @@ void FillSystemTab(TRibbonTab &tab, TMainCommands &commands) {
 
 void FillMainRibbon(TRibbon &ribbon, TMainCommands &commands, QLineEdit &editTerm,
                     TSettingMirrors &mirrors, TKeyboardController &keyboard,
-                    TAppearanceCommands &appearance) {
+                    TAppearanceCommands &appearance, QWidget &skinRow) {
     FillDictionariesTab(ribbon.AddTab(QStringLiteral("Slovníky")), commands, editTerm, mirrors);
     FillSettingsTab(ribbon.AddTab(QStringLiteral("Nastavení")), commands, mirrors, keyboard,
-                    appearance);
+                    appearance, skinRow);
     FillSystemTab(ribbon.AddTab(QStringLiteral("Systém")), commands);
 
     QMenu &menu = ribbon.ApplicationMenu();

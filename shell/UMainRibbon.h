@@ -11,4 +11,4 @@
 // order, and the application menu.
 void FillMainRibbon(TRibbon &ribbon, TMainCommands &commands, QLineEdit &editTerm,
                     TSettingMirrors &mirrors, TKeyboardController &keyboard,
-                    TAppearanceCommands &appearance);
+                    TAppearanceCommands &appearance, QWidget &skinRow);

@@ -109,9 +109,15 @@ QDockWidget *TResultPanels::MakeDock(const char *name, const QString &caption, Q
 }
 
 void TResultPanels::ApplyTint(const TTreeTint &tint) {
-    QPalette palette = termTree_->palette();
-    palette.setColor(QPalette::Base, tint.windowColour
-                                         ? phraseTree_->palette().color(QPalette::Base)
-                                         : QColor(tint.red, tint.green, tint.blue));
+    // Only the roles set here stay when the skin changes; the window's tint sets none.
+    QPalette palette;
+    if (!tint.windowColour) {
+        const QColor colour(tint.red, tint.green, tint.blue);
+        palette.setColor(QPalette::Base, colour);
+        // Any skin's text may be lost on the user's colour: the text takes the other extreme.
+        const bool dark = colour.lightnessF() < 0.5;
+        palette.setColor(QPalette::Text, dark ? Qt::white : Qt::black);
+        palette.setColor(QPalette::Link, dark ? QColor(Qt::white) : QColor(0x00, 0x00, 0x80));
+    }
     termTree_->setPalette(palette);
 }

@@ -10,8 +10,9 @@
 
 namespace {
 
-const QColor SearchedSideColour(0x00, 0x00, 0x80);
 const QColor HighlightColour(Qt::yellow);
+// Yellow is light in every skin, so the text on it stays dark in every skin.
+const QColor BoxTextColour(0x00, 0x00, 0x80);
 
 const QStyle &StyleOf(const QStyleOptionViewItem &option) {
     return option.widget != nullptr ? *option.widget->style() : *QApplication::style();
@@ -60,7 +61,8 @@ QColor TResultTreeDelegate::TextColour(const QStyleOptionViewItem &option,
 
 QColor TResultTreeDelegate::UnselectedTextColour(const QStyleOptionViewItem &option,
                                                  const QModelIndex &index) const {
-    return IsSearchedSide(index) ? SearchedSideColour : option.palette.color(QPalette::Text);
+    // The skin says how the searched side stands out from the rest.
+    return option.palette.color(IsSearchedSide(index) ? QPalette::Link : QPalette::Text);
 }
 
 bool TResultTreeDelegate::IsSelectedWithFocus(const QStyleOptionViewItem &option) const {
@@ -93,9 +95,9 @@ void TResultTreeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     front.palette.setColor(QPalette::Text, TextColour(item, index));
     style.drawControl(QStyle::CE_ItemViewItem, &front, painter, front.widget);
 
-    // The selection's light text cannot be read on a yellow box: there the text stays dark.
-    if (IsSelectedWithFocus(item) && !boxes.isEmpty()) {
-        front.palette.setColor(QPalette::Text, UnselectedTextColour(item, index));
+    // Neither the selection's nor a dark skin's light text can be read on a yellow box.
+    if (!boxes.isEmpty()) {
+        front.palette.setColor(QPalette::Text, BoxTextColour);
         painter->save();
         painter->setClipRegion(boxes);
         style.drawControl(QStyle::CE_ItemViewItem, &front, painter, front.widget);

@@ -35,7 +35,7 @@ protected:
         QPainter painter(this);
         const QPalette palette = QToolTip::palette();
         painter.fillRect(rect(), palette.color(QPalette::ToolTipBase));
-        painter.setPen(Qt::black);
+        painter.setPen(palette.color(QPalette::ToolTipText));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
         painter.setPen(palette.color(QPalette::ToolTipText));
         const int alignment = rightToLeft_ ? Qt::AlignRight : Qt::AlignLeft;

@@ -18,8 +18,6 @@ constexpr int TailLength = 14;
 constexpr int TailWidth = 16;
 // The tail tip stops short of the figure so the two do not touch.
 constexpr int Gap = 2;
-const QColor Paper(0xFF, 0xFD, 0xE6);
-const QColor Border(0x3A, 0x3A, 0x40);
 
 QSizeF LayLines(QTextLayout &layout, qreal width) {
     QTextOption option;
@@ -102,10 +100,12 @@ void TCharacterBalloon::PlaceBy(const QRect &figure) {
     QImage picture = BlankPicture(size);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Border, 1.2));
-    painter.setBrush(Paper);
+    // The skin's tooltip colours: a balloon is a tooltip that speaks.
+    const QPalette colours = palette();
+    painter.setPen(QPen(colours.color(QPalette::ToolTipText), 1.2));
+    painter.setBrush(colours.color(QPalette::ToolTipBase));
     painter.drawPath(outline);
-    painter.setPen(Qt::black);
+    painter.setPen(colours.color(QPalette::ToolTipText));
     layout.draw(&painter, QPointF(Padding + (body.width() - 2 * Padding - textSize.width()) / 2,
                                   bodyTop + Padding));
     painter.end();

@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(WindowWidths, MainRibbonFits,
                          testing::Values(TWidthCase{713, 2}, TWidthCase{1024, 1},
                                          TWidthCase{1280, 0}));
 
-// The keyboard's lists and the parameters need room: at the window's first width both drop
-// down, the appearance group stays.
+// The appearance group, the parameters and the keyboard's lists need room: at the window's
+// first width the groups after the appearance drop down.
 TEST_P(SettingsRibbonFits, EveryControlOfTheSettingsTabIsShownWholeOrDropsDown) {
     TFormDictionary &form = StartOpen();
     form.resize(GetParam().width, 576);
@@ -58,7 +58,7 @@ TEST_P(SettingsRibbonFits, EveryControlOfTheSettingsTabIsShownWholeOrDropsDown) 
     EXPECT_EQ(CollapsedTail(tab), GetParam().collapsed);
     TKeyboardController &keyboard = form.Keyboard();
     QList<QWidget *> controls = {keyboard.KeyboardLang1ComboBox, keyboard.KeyboardLang2ComboBox,
-                                 form.Appearance().PanelLayoutBox};
+                                 form.Appearance().PanelLayoutBox, form.Skins().SkinBarCombobox};
     for (QCheckBox *box : tab.findChildren<QCheckBox *>()) controls << box;
     EXPECT_THAT(UnreachableControls(tab, controls), testing::IsEmpty());
 }

@@ -14,6 +14,7 @@
 namespace {
 
 const QColor Navy(0x00, 0x00, 0x80);
+const QColor LinkColour(0x00, 0x66, 0x33);
 const QColor Yellow(Qt::yellow);
 const QColor FlagColour(0xE0, 0x20, 0x20);
 const QColor FieldColour(0x20, 0xA0, 0x20);
@@ -134,24 +135,31 @@ TEST_F(ResultTreeViewTest, ARefusedExpansionLeavesTheNodeCollapsed) {
     }
 }
 
-TEST_F(ResultTreeViewTest, SearchedSideIsBoldNavyOnYellowBehindEachOccurrence) {
+// The searched side stands out in the palette's link colour; on the yellow boxes, light in every
+// skin, its text is navy.
+TEST_F(ResultTreeViewTest, SearchedSideIsBoldInTheLinkColourWithNavyOnYellowBehindEachOccurrence) {
     driver_.Search(U("ho"));
+    QPalette palette = View().palette();
+    palette.setColor(QPalette::Link, LinkColour);
+    View().setPalette(palette);
     struct Row {
         QString text;
         bool yellow;
         bool navy;
+        bool link;
         QColor picture;
     };
     const std::vector<Row> rows = {
-        {U("hohoho"), true, true, FlagColour},
-        {U("smích"), false, false, FieldColour},
-        {U("House"), false, true, FlagColour},
+        {U("hohoho"), true, true, false, FlagColour},
+        {U("smích"), false, false, false, FieldColour},
+        {U("House"), false, false, true, FlagColour},
     };
     const QImage image = View().viewport()->grab().toImage();
     for (const Row &row : rows) {
         const QRect area = View().visualRect(Node(row.text));
         EXPECT_EQ(CountPixels(image, area, Yellow) > 0, row.yellow) << row.text.toStdString();
         EXPECT_EQ(CountPixels(image, area, Navy) > 0, row.navy) << row.text.toStdString();
+        EXPECT_EQ(CountPixels(image, area, LinkColour) > 0, row.link) << row.text.toStdString();
         EXPECT_GT(CountPixels(image, area, row.picture), 0) << row.text.toStdString();
     }
 }
