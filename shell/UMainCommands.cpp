@@ -55,6 +55,27 @@ TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window)
     SettingsNew =
         Make("SettingsNew", QStringLiteral("Nastavení..."), QStringLiteral("Nastavení..."));
     SettingsNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    SystemImport = Make("SystemImport", QStringLiteral("Import databáze..."));
+    CompactDatabase = Make("CompactDatabase", QStringLiteral("Komprimovat databázi"));
+
+    ShowDatabaseProperties =
+        Make("ShowDatabaseProperties", QStringLiteral("Vlastnosti databáze..."),
+             QStringLiteral("Vlastnosti aktuální slovníkové databáze..."));
+    ShowDatabaseProperties->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    AboutApplication =
+        Make("AboutApplication", QStringLiteral("O aplikaci Tolvan"),
+             QStringLiteral("Informace o aplikaci Tolvan (číslo verze, výrobce, kontakty ...)"));
+    ApplicationOnTheWeb = Make("ApplicationOnTheWeb", QStringLiteral("Tolvan na Webu"),
+                               QStringLiteral("Domovská stránka překladových slovníků Tolvan"));
+    ApplicationOnTheWeb->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    Help = Make("Help", QStringLiteral("Obsah nápovědy"), QStringLiteral("Obsah nápovědy"));
+    RunControlPanel = Make("RunControlPanel", QStringLiteral("Spustit Ovládací panel"),
+                           QStringLiteral("Spustit Ovládací panel"));
+    RunOsk = Make("RunOsk", QStringLiteral("RunOsk"), QStringLiteral("Virtuální klávesnice"));
+    RunOsk->setStatusTip(
+        QStringLiteral("Spustit virtuální klávesnici (Onscreen keyboard Windows)"));
+    WebUpdate = Make("WebUpdate", QStringLiteral("Automatická aktualizace"));
+
     ShowHistory = MakeCheckable("ShowHistory", QStringLiteral("Zobrazit/Skrýt historii"),
                                 QStringLiteral("Zobrazit/skrýt historii"));
 
@@ -109,6 +130,15 @@ TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window)
     SaveCurrentPanels->setIcon(TToolbarImages::Icon(TToolbarImages::Settings));
     SaveToIni->setIcon(TToolbarImages::Icon(TToolbarImages::SaveSettings));
     SettingsNew->setIcon(TToolbarImages::Icon(TToolbarImages::Settings));
+    SystemImport->setIcon(TToolbarImages::Icon(TToolbarImages::DatabaseImport));
+    CompactDatabase->setIcon(TToolbarImages::Icon(TToolbarImages::Compact));
+    ShowDatabaseProperties->setIcon(TToolbarImages::Icon(TToolbarImages::DatabaseProperties));
+    AboutApplication->setIcon(TToolbarImages::Icon(TToolbarImages::About));
+    ApplicationOnTheWeb->setIcon(TToolbarImages::Icon(TToolbarImages::Web));
+    Help->setIcon(TToolbarImages::Icon(TToolbarImages::Help));
+    RunControlPanel->setIcon(TToolbarImages::Icon(TToolbarImages::ControlPanel));
+    RunOsk->setIcon(TToolbarImages::Icon(TToolbarImages::OnScreenKeyboard));
+    WebUpdate->setIcon(TToolbarImages::Icon(TToolbarImages::Update));
     ShowHistory->setIcon(TToolbarImages::Icon(TToolbarImages::History));
     ActivateAgent->setIcon(TToolbarImages::Icon(TToolbarImages::Speech));
     NewTerm->setIcon(TToolbarImages::Icon(TToolbarImages::NewRecord));

@@ -42,6 +42,17 @@ public:
     QAction *ShowErrorLog;
     QAction *SaveToIni;
     QAction *SettingsNew;
+    // Maintenance of the dictionary file.
+    QAction *SystemImport;
+    QAction *CompactDatabase;
+    // Information, help and programs outside.
+    QAction *ShowDatabaseProperties;
+    QAction *AboutApplication;
+    QAction *ApplicationOnTheWeb;
+    QAction *Help;
+    QAction *RunControlPanel;
+    QAction *RunOsk;
+    QAction *WebUpdate;
     // History.
     QAction *ShowHistory;
     // User dictionary and editing.

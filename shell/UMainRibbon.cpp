@@ -23,6 +23,7 @@ void FillDictionariesTab(TRibbonTab &tab, TMainCommands &commands, QLineEdit &ed
     search.AddSmallButton(commands.SetSearchKindBeginning);
     search.AddSmallButton(commands.SetSearchKindAny);
     search.AddIconButton(commands.ActivateAgent);
+    search.AddIconButton(commands.RunOsk);
     search.AddLargeButton(commands.Start)->setObjectName(QStringLiteral("StartLargeButton"));
 
     TRibbonGroup &direction =
@@ -79,6 +80,10 @@ void FillSystemTab(TRibbonTab &tab, TMainCommands &commands) {
     characters->addActions(commands.CharacterCommands());
     speech->setMenu(characters);
     speech->setPopupMode(QToolButton::MenuButtonPopup);
+    system.AddLargeButton(commands.WebUpdate);
+    system.AddSmallButton(commands.RunControlPanel);
+    system.AddSmallButton(commands.Help);
+    system.AddSmallButton(commands.AboutApplication);
 
     TRibbonGroup &user =
         tab.AddGroup(QStringLiteral("Uživatelský slovník"), QStringLiteral("UzivatelskySlovnik"));
@@ -101,6 +106,8 @@ void FillMainRibbon(TRibbon &ribbon, TMainCommands &commands, QLineEdit &editTer
 
     QMenu &menu = ribbon.ApplicationMenu();
     menu.addAction(commands.FileOpen);
+    menu.addAction(commands.CompactDatabase);
+    menu.addAction(commands.SystemImport);
     menu.addSeparator();
     menu.addAction(commands.OpenUserDict);
     menu.addAction(commands.UserImport);
@@ -108,5 +115,11 @@ void FillMainRibbon(TRibbon &ribbon, TMainCommands &commands, QLineEdit &editTer
     menu.addSeparator();
     menu.addAction(commands.SettingsNew);
     menu.addAction(commands.SaveToIni);
+    menu.addSeparator();
+    menu.addAction(commands.ShowDatabaseProperties);
+    menu.addAction(commands.Help);
+    menu.addAction(commands.ApplicationOnTheWeb);
+    menu.addAction(commands.AboutApplication);
+    menu.addSeparator();
     menu.addAction(commands.ApplicationClose);
 }

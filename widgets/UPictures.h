@@ -81,7 +81,15 @@ public:
         LayoutVertical = 62,
         LayoutMinimal = 63,
         Toolbars = 64,
-        Count = 65
+        DatabaseProperties = 65,
+        About = 66,
+        Web = 67,
+        OnScreenKeyboard = 68,
+        ControlPanel = 69,
+        Update = 70,
+        DatabaseImport = 71,
+        Compact = 72,
+        Count = 73
     };
     enum LargePosition : int { LargeStart = 1, LargeStop = 2, LargeFont = 3 };
     static constexpr int Size = 16;
