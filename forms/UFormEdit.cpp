@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/ULanguages.h"
+#include "widgets/UHelpContext.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ QLabel *BuddyLabel(const QString &text, QWidget *buddy) {
 TFormEdit::TFormEdit(int lang1Id, int lang2Id, bool autoSaveAsError, QWidget *parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("FormEdit"));
+    SetHelpContext(this, HelpTopic);
     setWindowTitle(QStringLiteral("User dictionary entry"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(MakePairGroup(lang1Id, lang2Id));

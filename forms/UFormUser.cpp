@@ -18,6 +18,7 @@
 #include "engine/USettings.h"
 #include "engine/UWriteGuard.h"
 #include "widgets/UFontProperties.h"
+#include "widgets/UHelpContext.h"
 #include "widgets/UPictures.h"
 
 namespace {
@@ -31,6 +32,7 @@ TFormUser::TFormUser(TDictionary &engine, TUserInterface &ui, QAction *userImpor
                      QAction *userExport, QWidget *parent)
     : QMainWindow(parent, Qt::Window), engine_(engine), ui_(ui), editing_(engine, ui, this) {
     setObjectName(QStringLiteral("FormUser"));
+    SetHelpContext(this, HelpTopic);
     setWindowTitle(QStringLiteral("Uživatelský slovník"));
 
     userTable_ = new QTableView(this);

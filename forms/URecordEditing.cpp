@@ -37,6 +37,7 @@ TFormEdit *TRecordEditing::MakeDialog(const QString &caption) {
     const TStoredProperties &stored = engine_.Settings().Stored();
     dialog->SetFonts(FontFromProperties(stored.captionFont), FontFromProperties(stored.dataFont));
     if (sideEntered_) QObject::connect(dialog, &TFormEdit::sideEntered, sideEntered_);
+    if (helpRequested_) QObject::connect(dialog, &TFormEdit::helpRequested, helpRequested_);
     return dialog;
 }
 

@@ -28,6 +28,10 @@ public:
     void SetSideEntered(std::function<void(TLanguageSide)> entered) {
         sideEntered_ = std::move(entered);
     }
+    // Told when a dialog's help button asks for its topic.
+    void SetHelpRequested(std::function<void(int context)> requested) {
+        helpRequested_ = std::move(requested);
+    }
 
     // The new pair's ID; 0 when none was stored.
     qint64 NewRecord();
@@ -52,5 +56,6 @@ private:
     QWidget *parent_;
     TDialogRun run_;
     std::function<void(TLanguageSide)> sideEntered_;
+    std::function<void(int)> helpRequested_;
     bool newRecordConfirmed_ = false;
 };

@@ -1,10 +1,10 @@
 #include "forms/USetupControls.h"
 
-#include <QVariant>
+#include "widgets/UHelpContext.h"
 
 void NameControl(QWidget *widget, const char *name, int helpContext) {
     widget->setObjectName(QLatin1String(name));
-    if (helpContext != 0) widget->setProperty(HelpContextProperty, helpContext);
+    if (helpContext != 0) SetHelpContext(widget, helpContext);
 }
 
 QCheckBox *MakeSetupCheckBox(const char *name, const QString &caption, int helpContext) {
@@ -20,12 +20,4 @@ QSpinBox *MakeNumberField(const char *name, int minimum, int maximum, int step, 
     field->setSingleStep(step);
     field->setAlignment(Qt::AlignRight);
     return field;
-}
-
-int HelpContextOf(const QWidget *widget) {
-    for (; widget; widget = widget->parentWidget()) {
-        const QVariant context = widget->property(HelpContextProperty);
-        if (context.isValid()) return context.toInt();
-    }
-    return 0;
 }

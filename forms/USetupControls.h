@@ -4,14 +4,9 @@
 #include <QString>
 #include <QWidget>
 
-// The help topic a control of the settings dialog carries; F1 on it opens that topic.
-inline constexpr char HelpContextProperty[] = "helpContext";
-
 // Gives the widget its object name and, when not 0, its help topic.
 void NameControl(QWidget *widget, const char *name, int helpContext = 0);
 QCheckBox *MakeSetupCheckBox(const char *name, const QString &caption, int helpContext = 0);
 // A number field that shows and gives a value outside its range as the nearest bound.
 QSpinBox *MakeNumberField(const char *name, int minimum, int maximum, int step,
                           int helpContext = 0);
-// The help topic of the widget or of the nearest parent that has one; 0 when none has.
-int HelpContextOf(const QWidget *widget);

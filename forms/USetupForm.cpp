@@ -2,23 +2,21 @@
 
 #include <QDir>
 #include <QHBoxLayout>
-#include <QKeyEvent>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "engine/UDatabaseError.h"
 #include "engine/UDictionary.h"
 #include "engine/ULanguagePair.h"
 #include "engine/ULanguages.h"
 #include "engine/USession.h"
 #include "engine/USettings.h"
+#include "forms/UDatabasePropertiesBox.h"
 #include "forms/USetupControls.h"
 #include "services/UKeyboardLayouts.h"
-#include "widgets/UMessageBox.h"
+#include "widgets/UHelpContext.h"
 #include "widgets/UPictures.h"
 
 namespace {
-
-const QString PropertiesCaption = QStringLiteral("Vlastnosti databáze");
 
 QPushButton *MakeButton(const char *name, const QString &caption) {
     auto *button = new QPushButton(caption);
@@ -50,7 +48,8 @@ TSetupForm::TSetupForm(TDictionary &engine, const TKeyboardLayouts *keyboardLayo
     pages_->addTab(applicationTab_, QStringLiteral("Aplikace"));
     pages_->addTab(speechTab_, QStringLiteral("Výslovnost"));
     connect(applicationTab_->Button1, &QPushButton::clicked, this,
-            &TSetupForm::ShowPropertiesReport);
+            [this] { ShowDatabaseProperties(this, engine_); });
+    SetHelpContext(this, HelpContext);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages_);
@@ -82,15 +81,6 @@ QWidget *TSetupForm::MakeButtons() {
 void TSetupForm::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) FillControls();
     QDialog::showEvent(event);
-}
-
-void TSetupForm::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_F1) {
-        const int context = HelpContextOf(focusWidget());
-        emit helpRequested(context != 0 ? context : HelpContext);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TSetupForm::Apply() {
@@ -237,17 +227,4 @@ void TSetupForm::ApplySearchValues() {
     if (TSetupSearchTab::ChosenKeyboardLayout(*tab.stLang2KBComboBox, languageId))
         keyboard.SetLang2KB(languageId);
     keyboard.SetAutoChangeKB(tab.stAutoChangeKB->isChecked());
-}
-
-void TSetupForm::ShowPropertiesReport() {
-    QString report;
-    try {
-        report = engine_.PropertiesReport().join(QLatin1Char('\n'));
-    } catch (const TDatabaseError &error) {
-        ShowMessageBox(
-            this, QMessageBox::Warning, PropertiesCaption,
-            QStringLiteral("Vlastnosti slovníku nelze zjistit: %1").arg(error.Message()));
-        return;
-    }
-    ShowMessageBox(this, QMessageBox::Information, PropertiesCaption, report);
 }

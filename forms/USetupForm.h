@@ -46,19 +46,17 @@ public:
     static constexpr int HelpContext = 100;
 
 signals:
-    // "Nápověda" (the dialog's topic) or F1 on a control (the control's topic).
+    // "Nápověda": the dialog's topic.
     void helpRequested(int context);
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QWidget *MakeButtons();
     void FillSearchTab();
     void FillApplicationTab();
     void ApplySearchValues();
-    void ShowPropertiesReport();
     void Apply();
 
     TDictionary &engine_;

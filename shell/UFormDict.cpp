@@ -19,6 +19,7 @@
 #include "shell/UMainRibbon.h"
 #include "shell/USearchTextSources.h"
 #include "shell/UTreeviewPopupMenu.h"
+#include "widgets/UBannerPanel.h"
 #include "widgets/UGuardedApplication.h"
 #include "widgets/UPictures.h"
 
@@ -105,6 +106,13 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     setupForm_->SetCharacterSelector(
         [this](const QString &name) { speech_->SelectCharacter(name); });
     setupForm_->SetSearchBoxFocus([this] { search_->EditTermEnter(); });
+    help_ = new THelpController(*this, commands_->Help, this);
+    const auto showHelp = [this](int context) { help_->ShowHelp(context); };
+    connect(setupForm_, &TSetupForm::helpRequested, help_, showHelp);
+    connect(&editing_->UserForm(), &TFormUser::helpRequested, help_, showHelp);
+    editing_->Editing().SetHelpRequested(showHelp);
+    information_ = new TInformationCommands(
+        *engine_, *commands_, *this, TOutsidePrograms(engine_->Session().ProgramFolder()), this);
     new TTreeviewPopupMenu(engine_->Lookup(), *commands_, *panels_, this);
     new TCommandKeysFirst(*editTerm_, {commands_->OpenUserDict, commands_->Edit});
     new TSearchTextSources(*search_, *editTerm_, *panels_, *ribbon_);
@@ -143,6 +151,9 @@ QWidget *TFormDictionary::MakeCentralArea() {
     panel1_ = new QWidget(area);
     panel1_->setObjectName(QStringLiteral("Panel1"));
     panel1_->setFixedHeight(AdvertisementPanelHeight);
+    auto *banner = new QVBoxLayout(panel1_);
+    banner->setContentsMargins(0, 0, 0, 0);
+    banner->addWidget(new TBannerPanel(panel1_));
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

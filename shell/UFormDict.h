@@ -13,7 +13,9 @@
 #include "shell/UCaptureController.h"
 #include "shell/UEditingController.h"
 #include "shell/UFontController.h"
+#include "shell/UHelpController.h"
 #include "shell/UHistoryController.h"
+#include "shell/UInformationCommands.h"
 #include "shell/UKeyboardController.h"
 #include "shell/UMainCommands.h"
 #include "shell/UPanelLayoutList.h"
@@ -76,6 +78,8 @@ public:
     TFontController &Fonts() { return *fonts_; }
     TPanelLayoutList &PanelLayouts() { return *panelLayouts_; }
     TSkinController &Skins() { return *skins_; }
+    THelpController &Help() { return *help_; }
+    TInformationCommands &Information() { return *information_; }
     QLabel &StatusPanel() { return *statusPanel_; }
     QLabel &SelectionPanel() { return *selectionPanel_; }
 
@@ -127,6 +131,8 @@ private:
     TPanelLayoutList *panelLayouts_ = nullptr;
     TToolbarCommands *toolbarCommands_ = nullptr;
     TSkinController *skins_ = nullptr;
+    THelpController *help_ = nullptr;
+    TInformationCommands *information_ = nullptr;
     QTimer firstStartTimer_;
     bool closed_ = false;
     // Closing was asked for while a write ran: the window closes when it ends.

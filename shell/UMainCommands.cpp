@@ -156,8 +156,9 @@ TMainCommands::TMainCommands(QWidget *window) : QObject(window), window_(window)
 }
 
 QList<QAction *> TMainCommands::DictionaryCommands() const {
-    return {Start, StartEnhanced, SetLanguage1, SetLanguage2, SetWordRootLeft, SetWordRootRight,
-            Sort,  NewTerm,       OpenUserDict, UserImport,   UserExport};
+    return {Start,           StartEnhanced,    SetLanguage1, SetLanguage2,
+            SetWordRootLeft, SetWordRootRight, Sort,         NewTerm,
+            OpenUserDict,    UserImport,       UserExport,   ShowDatabaseProperties};
 }
 
 QList<QAction *> TMainCommands::CharacterCommands() const {

@@ -81,9 +81,6 @@ void FillSystemTab(TRibbonTab &tab, TMainCommands &commands) {
     speech->setMenu(characters);
     speech->setPopupMode(QToolButton::MenuButtonPopup);
     system.AddLargeButton(commands.WebUpdate);
-    system.AddSmallButton(commands.RunControlPanel);
-    system.AddSmallButton(commands.Help);
-    system.AddSmallButton(commands.AboutApplication);
 
     TRibbonGroup &user =
         tab.AddGroup(QStringLiteral("Uživatelský slovník"), QStringLiteral("UzivatelskySlovnik"));
@@ -117,6 +114,7 @@ void FillMainRibbon(TRibbon &ribbon, TMainCommands &commands, QLineEdit &editTer
     menu.addAction(commands.SaveToIni);
     menu.addSeparator();
     menu.addAction(commands.ShowDatabaseProperties);
+    menu.addAction(commands.RunControlPanel);
     menu.addAction(commands.Help);
     menu.addAction(commands.ApplicationOnTheWeb);
     menu.addAction(commands.AboutApplication);

@@ -294,16 +294,88 @@ void PaintRefresh(QPainter &p) {
     p.drawPolygon(QPolygonF{{8, 0}, {12, 3}, {8, 6}});
 }
 
-void PaintHelp(QPainter &p) {
+// A white letter on a disc: "?" for the help, "i" for the information.
+void PaintLetterDisc(QPainter &p, const QString &letter, const QPointF &centre = {8, 8},
+                     qreal radius = 7) {
     QPainterPath circle;
-    circle.addEllipse(QPointF(8, 8), 7, 7);
+    circle.addEllipse(centre, radius, radius);
     FillOutlined(p, circle, Blue);
     QFont font = p.font();
-    font.setPixelSize(11);
+    font.setPixelSize(qRound(radius * 1.6));
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRectF(1, 1, 14, 14), Qt::AlignCenter, QStringLiteral("?"));
+    p.drawText(QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)),
+               Qt::AlignCenter, letter);
+}
+
+// A database: a cylinder of discs, narrower when something stands beside it.
+void PaintDatabase(QPainter &p, const QRectF &box) {
+    const qreal cap = box.height() / 5;
+    QPainterPath body;
+    body.moveTo(box.left(), box.top() + cap / 2);
+    body.lineTo(box.left(), box.bottom() - cap / 2);
+    body.arcTo(QRectF(box.left(), box.bottom() - cap, box.width(), cap), 180, 180);
+    body.lineTo(box.right(), box.top() + cap / 2);
+    body.arcTo(QRectF(box.left(), box.top(), box.width(), cap), 0, 180);
+    FillOutlined(p, body, QColor(0xE8, 0xB9, 0x4A));
+    QPainterPath top;
+    top.addEllipse(QRectF(box.left(), box.top(), box.width(), cap));
+    FillOutlined(p, top, QColor(0xF7, 0xDC, 0x8E));
+}
+
+// A globe with its meridian and parallels.
+void PaintGlobe(QPainter &p) {
+    QPainterPath globe;
+    globe.addEllipse(QPointF(8, 8), 7, 7);
+    FillOutlined(p, globe, QColor(0x5B, 0xA8, 0xE6));
+    p.setPen(QPen(Qt::white, 0.9));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(8, 8), 3, 7);
+    p.drawLine(QPointF(1, 8), QPointF(15, 8));
+    p.drawLine(QPointF(2.5, 4.5), QPointF(13.5, 4.5));
+    p.drawLine(QPointF(2.5, 11.5), QPointF(13.5, 11.5));
+}
+
+// A keyboard seen from above: three rows of keys and the space bar.
+void PaintKeyboard(QPainter &p) {
+    FillOutlined(p, QRectF(0.5, 3.5, 15, 10), QColor(0xD8, 0xDD, 0xE4));
+    for (int row = 0; row < 2; ++row) {
+        for (int key = 0; key < 5; ++key)
+            p.fillRect(QRectF(2 + key * 2.6, 5 + row * 2.6, 1.8, 1.8), Ink);
+    }
+    p.fillRect(QRectF(4, 10.4, 8, 1.6), Ink);
+}
+
+// A panel with three knobs: the control program.
+void PaintControlPanel(QPainter &p) {
+    FillOutlined(p, QRectF(0.5, 2.5, 15, 11), QColor(0x6C, 0x7A, 0x89));
+    for (const qreal x : {4.0, 8.0, 12.0}) {
+        QPainterPath knob;
+        knob.addEllipse(QPointF(x, 8), 2, 2);
+        FillOutlined(p, knob, QColor(0xF2, 0xB1, 0x34), 0.8);
+    }
+}
+
+// An arrow down into a tray: a newer version comes in.
+void PaintUpdate(QPainter &p) {
+    p.setPen(QPen(Ink, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF{{1.5, 10}, {1.5, 14.5}, {14.5, 14.5}, {14.5, 10}});
+    PaintArrow(p, QPointF(8, 0.5), QPointF(8, 12), QColor(0x2E, 0x9E, 0x3E), 2.4);
+}
+
+// The database and an arrow that fills it.
+void PaintDatabaseImport(QPainter &p) {
+    PaintDatabase(p, QRectF(6.5, 2.5, 9, 13));
+    PaintArrow(p, QPointF(0.5, 9), QPointF(9, 9), QColor(0x2E, 0x9E, 0x3E), 2.2);
+}
+
+// The database pressed together from above and below.
+void PaintCompact(QPainter &p) {
+    PaintDatabase(p, QRectF(3.5, 5, 9, 6.5));
+    const QColor red(0xC0, 0x39, 0x2B);
+    PaintArrow(p, QPointF(8, 0), QPointF(8, 5.5), red, 1.8);
+    PaintArrow(p, QPointF(8, 16), QPointF(8, 11), red, 1.8);
 }
 
 // A clipboard board with its sheet, standing on `left`.
@@ -436,7 +508,7 @@ bool PaintCommand(QPainter &p, int position) {
         {Images::ImportText, [](QPainter &q) { PaintTextExchange(q, true); }},
         {Images::ExportText, [](QPainter &q) { PaintTextExchange(q, false); }},
         {Images::Refresh, PaintRefresh},
-        {Images::Help, PaintHelp},
+        {Images::Help, [](QPainter &q) { PaintLetterDisc(q, QStringLiteral("?")); }},
         {Images::ClipboardCapture, PaintClipboardCapture},
         {Images::ClipboardOutput, PaintClipboardOutput},
         {Images::History, PaintHistory},
@@ -453,6 +525,18 @@ bool PaintCommand(QPainter &p, int position) {
          }},
         {Images::LayoutMinimal, [](QPainter &q) { PaintPanes(q, {QRectF(2, 3, 12, 10.5)}); }},
         {Images::Toolbars, PaintToolbars},
+        {Images::DatabaseProperties,
+         [](QPainter &q) {
+             PaintDatabase(q, QRectF(0.5, 1.5, 10, 14));
+             PaintLetterDisc(q, QStringLiteral("i"), QPointF(11.5, 11.5), 4.5);
+         }},
+        {Images::About, [](QPainter &q) { PaintLetterDisc(q, QStringLiteral("i")); }},
+        {Images::Web, PaintGlobe},
+        {Images::OnScreenKeyboard, PaintKeyboard},
+        {Images::ControlPanel, PaintControlPanel},
+        {Images::Update, PaintUpdate},
+        {Images::DatabaseImport, PaintDatabaseImport},
+        {Images::Compact, PaintCompact},
     };
     const auto painter = painters.find(position);
     if (painter == painters.end()) return false;

@@ -1,0 +1,5 @@
+#include "common/UProgramInfo.h"
+
+QString ProgramInfo::Version() {
+    return QStringLiteral(TOLVAN_PROGRAM_VERSION);
+}
