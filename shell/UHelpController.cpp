@@ -36,7 +36,7 @@ bool THelpController::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
-    const QWidget *focus = QApplication::focusWidget();
-    ShowHelp(HelpContextOf(focus != nullptr ? focus : static_cast<QWidget *>(watched)));
+    // The first widget to see a key is the one that has the focus.
+    ShowHelp(HelpContextOf(static_cast<QWidget *>(watched)));
     return true;
 }

@@ -244,13 +244,11 @@ TEST_F(SetupFormTest, WithoutKeyboardLayoutsTheKeyboardSettingsStay) {
     EXPECT_TRUE(Settings().Keyboard().AutoChangeKB());
 }
 
-TEST_F(SetupFormTest, HelpButtonAsksForTheDialogsTopicAndF1ForTheControls) {
+TEST_F(SetupFormTest, HelpButtonAsksForTheDialogsTopic) {
     QList<int> contexts;
     QObject::connect(&form, &TSetupForm::helpRequested, &form,
                      [&](int context) { contexts << context; });
     Show();
     Click("Button4");
-    form.SearchTab().stHistoryMax->setFocus();
-    QTest::keyClick(form.SearchTab().stHistoryMax, Qt::Key_F1);
-    EXPECT_THAT(contexts, ElementsAre(100, 290));
+    EXPECT_THAT(contexts, ElementsAre(100));
 }

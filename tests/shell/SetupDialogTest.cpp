@@ -119,7 +119,8 @@ TEST_F(SetupDialogTest, ThePropertiesReportComesUpAndTheUnappliedEditStays) {
     });
 
     ASSERT_EQ(answerer.seen.size(), 1);
-    EXPECT_THAT(answerer.seen[0].toStdString(), testing::StartsWith("Vlastnosti databáze: "));
+    EXPECT_THAT(answerer.seen[0].toStdString(),
+                testing::StartsWith("Vlastnosti slovníkové databáze: "));
     EXPECT_THAT(answerer.seen[0].toStdString(), testing::HasSubstr(dict.Path().toStdString()));
     EXPECT_EQ(shownMax, 150);
     EXPECT_EQ(form.Engine().Settings().Capture().HistoryMax(), 20);
