@@ -16,6 +16,7 @@
 #include "shell/UHistoryController.h"
 #include "shell/UKeyboardController.h"
 #include "shell/UMainCommands.h"
+#include "shell/UMaintenanceCommands.h"
 #include "shell/UPanelLayoutList.h"
 #include "shell/UResultPanels.h"
 #include "shell/USaveSettingsCommand.h"
@@ -76,6 +77,7 @@ public:
     TFontController &Fonts() { return *fonts_; }
     TPanelLayoutList &PanelLayouts() { return *panelLayouts_; }
     TSkinController &Skins() { return *skins_; }
+    TMaintenanceCommands &Maintenance() { return *maintenance_; }
     QLabel &StatusPanel() { return *statusPanel_; }
     QLabel &SelectionPanel() { return *selectionPanel_; }
 
@@ -131,4 +133,6 @@ private:
     bool closed_ = false;
     // Closing was asked for while a write ran: the window closes when it ends.
     bool closePending_ = false;
+    // Last, so that it goes first, while the engine its import writes to still lives.
+    std::unique_ptr<TMaintenanceCommands> maintenance_;
 };
