@@ -32,6 +32,11 @@ void TMaintenanceCommands::UpdateSystemImport(bool open) {
 }
 
 void TMaintenanceCommands::SystemImportExecute() {
+    // The window manager would put it anywhere, even half off the screen.
+    if (!placed_) {
+        importForm_->move(window_->frameGeometry().center() - importForm_->rect().center());
+        placed_ = true;
+    }
     importForm_->show();
     importForm_->raise();
     importForm_->activateWindow();

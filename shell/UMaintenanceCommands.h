@@ -36,4 +36,5 @@ private:
     TSourceImportThread import_;
     // Goes before the import it shows.
     std::unique_ptr<TSystemImportForm> importForm_;
+    bool placed_ = false;
 };
