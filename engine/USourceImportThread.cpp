@@ -44,10 +44,14 @@ bool TSourceImportThread::OpenSource(const QString &path) {
 }
 
 bool TSourceImportThread::Start(const TImportSteps &steps) {
-    if (running_ || !IsSourceConnected() || !dictionary_.IsDictionaryOpen()) return false;
+    if (running_ || !IsSourceConnected() || !dictionary_.IsDictionaryOpen() ||
+        dictionary_.WriteGuard().IsWriting()) {
+        return false;
+    }
     dictionaryPath_ = dictionary_.Session().DataSource();
     stopRequested_ = false;
     lastError_.clear();
+    writeHold_.emplace(dictionary_.WriteGuard());
     // The worker's first hand-over waits for this thread's events, so started() comes first.
     worker_ =
         std::thread(&TSourceImportThread::RunWorker, this, steps, dictionaryPath_, sourcePath_);
@@ -98,5 +102,10 @@ void TSourceImportThread::Finish(TSourceImportOutcome outcome, const QString &er
             QStringLiteral("Import databáze skončil chybou!\n\r (") + error + QLatin1Char(')'),
             Caption, TMessageIcon::Error);
     }
+    // The run changed the file under the session: the result trees, the subject fields and the
+    // caption are read again, as after any open.
+    dictionary_.OpenDictionary(false);
+    // May close the program's window, which waited for this write.
+    writeHold_.reset();
     emit finished(outcome);
 }

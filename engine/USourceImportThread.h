@@ -2,18 +2,21 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include "engine/UMainThreadHandOver.h"
 #include "engine/USourceImportProgress.h"
 #include "engine/USourceImportRun.h"
+#include "engine/UWriteGuard.h"
 
 class TDictionary;
 
 // Imports a source database into the open dictionary on a thread of its own, with connections
 // of its own. Lives on the main thread: the worker hands it every log line and the closing,
 // compacting and reopening of the dictionary, and waits until they are done, so whoever waits
-// for the worker keeps processing events.
+// for the worker keeps processing events. A run holds the dictionary's write guard from its
+// start until after its end, when the dictionary has been opened again.
 class TSourceImportThread : public QObject, private TSourceImportHost {
     Q_OBJECT
 public:
@@ -25,8 +28,8 @@ public:
     // and logs the file and the module. Otherwise tells the user why and leaves no source.
     bool OpenSource(const QString &path);
     bool IsSourceConnected() const { return !sourcePath_.isEmpty(); }
-    // Starts a run on the open dictionary; false when one is running or there is no source or
-    // no open dictionary. A completed run disconnects the source.
+    // Starts a run on the open dictionary; false when one is running, another write holds the
+    // guard, or there is no source or no open dictionary. A completed run disconnects the source.
     bool Start(const TImportSteps &steps);
     // Asks the run to end after its current row; what it has written stays.
     void Stop() { stopRequested_ = true; }
@@ -42,7 +45,7 @@ signals:
     void logCleared();
     void logLine(const QString &line);
     void started();
-    // After the worker has closed its connections.
+    // After the worker has closed its connections and the dictionary has been opened again.
     void finished(TSourceImportOutcome outcome);
 
 private:
@@ -65,4 +68,5 @@ private:
     std::thread worker_;
     TMainThreadHandOver handOver_;
     QString lastError_;
+    std::optional<TWriteHold> writeHold_;
 };

@@ -117,6 +117,7 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     new TCommandKeysFirst(*editTerm_, {commands_->OpenUserDict, commands_->Edit});
     new TSearchTextSources(*search_, *editTerm_, *panels_, *ribbon_);
     BindCommands();
+    maintenance_ = std::make_unique<TMaintenanceCommands>(*engine_, *ui_, *commands_, this);
 
     profile_ = std::make_unique<TProfile>(*engine_, options.argument, options.profilesFile);
     profile_->RestoreStoredProperties();

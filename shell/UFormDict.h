@@ -18,6 +18,7 @@
 #include "shell/UInformationCommands.h"
 #include "shell/UKeyboardController.h"
 #include "shell/UMainCommands.h"
+#include "shell/UMaintenanceCommands.h"
 #include "shell/UPanelLayoutList.h"
 #include "shell/UResultPanels.h"
 #include "shell/USaveSettingsCommand.h"
@@ -80,6 +81,7 @@ public:
     TSkinController &Skins() { return *skins_; }
     THelpController &Help() { return *help_; }
     TInformationCommands &Information() { return *information_; }
+    TMaintenanceCommands &Maintenance() { return *maintenance_; }
     QLabel &StatusPanel() { return *statusPanel_; }
     QLabel &SelectionPanel() { return *selectionPanel_; }
 
@@ -137,4 +139,6 @@ private:
     bool closed_ = false;
     // Closing was asked for while a write ran: the window closes when it ends.
     bool closePending_ = false;
+    // Last, so that it goes first, while the engine its import writes to still lives.
+    std::unique_ptr<TMaintenanceCommands> maintenance_;
 };

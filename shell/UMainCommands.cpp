@@ -166,7 +166,7 @@ QList<QAction *> TMainCommands::CharacterCommands() const {
 }
 
 QList<QAction *> TMainCommands::WritingCommands() const {
-    return {NewTerm, UserImport, UserExport, BuildKeywords1};
+    return {NewTerm, UserImport, UserExport, BuildKeywords1, CompactDatabase, SystemImport};
 }
 
 QAction *TMainCommands::Make(const char *name, const QString &caption, const QString &hint) {

@@ -9,7 +9,9 @@
 #include "engine/UData.h"
 #include "engine/UDatabase.h"
 #include "engine/UDictionary.h"
+#include "engine/USession.h"
 #include "engine/USourceImportThread.h"
+#include "engine/UWriteGuard.h"
 #include "tests/support/TRecordingUserInterface.h"
 #include "tests/support/TTestDictionary.h"
 #include "tests/support/TTestSource.h"
@@ -155,6 +157,41 @@ TEST_F(SourceImportTest, StopEndsTheRunAtTheNextRow) {
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM Term2")), 0);
     EXPECT_TRUE(import_.IsSourceConnected());
     EXPECT_TRUE(ui_.messages.empty());
+}
+
+TEST_F(SourceImportTest, ARunHoldsTheWriteGuardUntilTheDictionaryIsOpenAgain) {
+    QStringList events;
+    QObject::connect(&engine_.WriteGuard(), &TWriteGuard::writingChanged,
+                     [&](bool writing) { events << (writing ? "writing" : "written"); });
+    QObject::connect(&engine_.Session(), &TDatabaseSession::openStateChanged,
+                     [&](bool open) { events << (open ? "open" : "closed"); });
+    bool writingWhileLogging = true;
+    QObject::connect(&import_, &TSourceImportThread::logLine, [&] {
+        // Opening the source logs too, before any run.
+        if (import_.IsRunning()) {
+            writingWhileLogging = writingWhileLogging && engine_.WriteGuard().IsWriting();
+        }
+    });
+    // Without the final compaction only the end of the run opens the file again, so the
+    // window reads the new subject fields and forgets finds of the rows deleted.
+    TImportSteps steps;
+    steps.compact = false;
+
+    EXPECT_EQ(Run({{"house", "dům", 1}}, steps), TSourceImportOutcome::Completed);
+
+    EXPECT_TRUE(writingWhileLogging);
+    EXPECT_EQ(events, QStringList({"writing", "closed", "open", "written"}));
+}
+
+TEST_F(SourceImportTest, NoRunStartsWhileAnotherWriteHoldsTheGuard) {
+    WriteTestSource(SourcePath(), {{"house", "dům", 1}});
+    ASSERT_TRUE(import_.OpenSource(SourcePath()));
+    {
+        const TWriteHold write(engine_.WriteGuard());
+        EXPECT_FALSE(import_.Start({}));
+    }
+    EXPECT_TRUE(import_.Start({}));
+    import_.WaitForEnd();
 }
 
 TEST_F(SourceImportTest, AFileThatIsNoSourceIsRefused) {
