@@ -10,13 +10,6 @@ namespace {
 
 class EditingCommands : public TFormFixture {
 protected:
-    QStringList EnabledOf(const std::vector<const char *> &names) {
-        QStringList enabled;
-        for (const char *name : names) {
-            if (Command(name).isEnabled()) enabled << QLatin1String(name);
-        }
-        return enabled;
-    }
     // Searches and makes a node of the term tree current: the first found term, or (row >= 0)
     // its translation in that row.
     QModelIndex MakeCurrent(const QString &word, int row) {

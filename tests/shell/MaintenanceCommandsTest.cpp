@@ -21,13 +21,6 @@ const std::vector<const char *> Writers = {"NewTerm",        "UserImport", "User
 
 class MaintenanceCommands : public TFormFixture {
 protected:
-    QStringList EnabledOf(const std::vector<const char *> &names) {
-        QStringList enabled;
-        for (const char *name : names) {
-            if (Command(name).isEnabled()) enabled << QLatin1String(name);
-        }
-        return enabled;
-    }
     // The profile that offers the import, with the dictionary open.
     TFormDictionary &StartDefault() {
         StoreSetting(QStringLiteral("default"), QStringLiteral("DataSource"), dict.Path());

@@ -54,6 +54,14 @@ QAction &TFormFixture::Command(const char *name) {
     return *action;
 }
 
+QStringList TFormFixture::EnabledOf(const std::vector<const char *> &names) {
+    QStringList enabled;
+    for (const char *name : names) {
+        if (Command(name).isEnabled()) enabled << QLatin1String(name);
+    }
+    return enabled;
+}
+
 QModelIndex TFormFixture::TermNode(const QString &text) {
     TResultTreeModel &model = Terms().Model();
     for (int row = 0; row < model.rowCount(); ++row) {

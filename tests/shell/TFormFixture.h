@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "shell/UFormDict.h"
 #include "tests/shell/TRecordingKeyboardLayouts.h"
@@ -29,6 +30,8 @@ protected:
     // Processes events until no lookup runs.
     void WaitForSearch();
     QAction &Command(const char *name);
+    // The names of those commands that are enabled, in the given order.
+    QStringList EnabledOf(const std::vector<const char *> &names);
     TResultTreeView &Terms() { return window->Panels().TermTree(); }
     // The node of the term tree with this display text, among the found terms and their
     // translations.
