@@ -95,6 +95,13 @@ void TFormUpdate::SetBusy(bool busy) {
     }
 }
 
+void TFormUpdate::hideEvent(QHideEvent *event) {
+    // A check still running when the window closes answers nobody.
+    ++checkNumber_;
+    SetBusy(false);
+    QDialog::hideEvent(event);
+}
+
 void TFormUpdate::CheckNow() {
     updateButton_->setEnabled(false);
     SetBusy(true);

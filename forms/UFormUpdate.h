@@ -32,6 +32,9 @@ public:
 signals:
     void restartRequested();
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void UpdateButtonClick();
     void InstallFinished(const QString &error);

@@ -72,6 +72,15 @@ void RemoveOlderReleases(const TUpdateLayout &layout, const QStringList &kept) {
 
 }  // namespace
 
+void RemoveFolderTree(const QString &path) {
+    // Following a link would empty whatever folder it names.
+    if (QFileInfo(path).isSymLink()) {
+        QFile::remove(path);
+    } else {
+        QDir(path).removeRecursively();
+    }
+}
+
 QString InstallRelease(const TUpdateLayout &layout, const TUpdateManifest &manifest,
                        const QString &stagingFolder) {
     const QString version = manifest.version.ToString();
@@ -84,7 +93,7 @@ QString InstallRelease(const TUpdateLayout &layout, const TUpdateManifest &manif
     if (!QDir().mkpath(layout.ReleasesFolder())) {
         return Failed(QStringLiteral("složku %1 nelze vytvořit.").arg(layout.ReleasesFolder()));
     }
-    QDir(partial).removeRecursively();
+    RemoveFolderTree(partial);
     if (!QDir().mkpath(partial))
         return Failed(QStringLiteral("složku %1 nelze vytvořit.").arg(partial));
 
@@ -92,7 +101,7 @@ QString InstallRelease(const TUpdateLayout &layout, const TUpdateManifest &manif
         const QString to = partial + QLatin1Char('/') + entry.path;
         if (!QDir().mkpath(QFileInfo(to).path()) ||
             !CopyChecked(stagingFolder + QLatin1Char('/') + entry.path, to, entry)) {
-            QDir(partial).removeRecursively();
+            RemoveFolderTree(partial);
             return Failed(
                 QStringLiteral("soubor %1 neodpovídá podepsanému seznamu.").arg(entry.path));
         }
@@ -102,9 +111,10 @@ QString InstallRelease(const TUpdateLayout &layout, const TUpdateManifest &manif
     const QString previous = Canonical(layout.CurrentLink());
     // A release of this version left by an earlier update is swapped out in one step, so the
     // folder that "current" may name never goes missing.
-    const bool swapped = QFileInfo::exists(release);
+    const QFileInfo existing(release);
+    const bool swapped = existing.exists() && !existing.isSymLink();
     if (!Rename(partial, release, swapped ? RENAME_EXCHANGE : RENAME_NOREPLACE)) {
-        QDir(partial).removeRecursively();
+        RemoveFolderTree(partial);
         return Failed(QStringLiteral("složku %1 nelze vytvořit.").arg(release));
     }
     SyncFolder(layout.ReleasesFolder());
@@ -115,16 +125,17 @@ QString InstallRelease(const TUpdateLayout &layout, const TUpdateManifest &manif
     if (::symlink(target.constData(), QFile::encodeName(newLink).constData()) != 0 ||
         !Rename(newLink, layout.CurrentLink())) {
         QFile::remove(newLink);
-        if (swapped) Rename(partial, release, RENAME_EXCHANGE);
+        // The folder this attempt made goes; one that was there before comes back.
         if (swapped) {
-            QDir(partial).removeRecursively();
+            Rename(partial, release, RENAME_EXCHANGE);
+            RemoveFolderTree(partial);
         } else {
-            QDir(release).removeRecursively();
+            RemoveFolderTree(release);
         }
         return Failed(QStringLiteral("odkaz %1 nelze přepnout.").arg(layout.CurrentLink()));
     }
     SyncFolder(layout.Root());
-    if (swapped) QDir(partial).removeRecursively();
+    if (swapped) RemoveFolderTree(partial);
 
     RemoveOlderReleases(layout, {Canonical(release), previous, Canonical(layout.ProgramFolder())});
     return {};

@@ -12,3 +12,6 @@
 // Returns an empty text on success, else why it failed (Czech).
 QString InstallRelease(const TUpdateLayout &layout, const TUpdateManifest &manifest,
                        const QString &stagingFolder);
+
+// Removes a folder and everything in it; a symbolic link only as a link.
+void RemoveFolderTree(const QString &path);

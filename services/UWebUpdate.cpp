@@ -142,7 +142,7 @@ void TWebUpdate::Install(const TUpdateManifest &manifest) {
             0, this, [this] { EndInstall(QStringLiteral("Tuto verzi nelze nainstalovat.")); });
         return;
     }
-    QDir(config_.stagingFolder).removeRecursively();
+    RemoveFolderTree(config_.stagingFolder);
     if (!MakePrivateFolder(config_.stagingFolder)) {
         QTimer::singleShot(0, this, [this] {
             EndInstall(QStringLiteral("Složku pro stahování %1 nelze vytvořit.")
@@ -196,7 +196,7 @@ void TWebUpdate::FileFetched(const QString &error) {
 void TWebUpdate::EndInstall(const QString &error) {
     if (fileFetch_) fileFetch_.release()->deleteLater();
     stagedFile_.reset();
-    QDir(config_.stagingFolder).removeRecursively();
+    RemoveFolderTree(config_.stagingFolder);
     installing_ = false;
     emit installFinished(error);
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -147,4 +148,22 @@ TEST_F(UpdateForm, AFailedInstallSaysSoAndKeepsTheRunningVersion) {
     EXPECT_EQ(restart.size(), 0);
     EXPECT_TRUE(window.UpdateButton().isEnabled());
     EXPECT_EQ(site.CurrentTarget(), site.root + QStringLiteral("/releases/8.1.0.0"));
+}
+
+TEST_F(UpdateForm, ClosingTheWindowDuringTheCheckDropsItsAnswer) {
+    TUpdateConfig none = site.Config();
+    none.source = QUrl();
+    TWebUpdate closing(none);
+    TFormUpdate window(closing, ui);
+    window.show();
+    window.CheckNow();
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    window.hide();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // Without a source the answers come in order: the second proves the first has come.
+    bool later = false;
+    closing.Check([&later](const TUpdateCheck &) { later = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&later] { return later; }, TestWaitMs));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(window.Info().text(), QStringLiteral("Info:"));
 }

@@ -91,6 +91,19 @@ TEST_F(WebUpdate, KeepsOnlyTheNewThePreviousAndTheRunningRelease) {
     EXPECT_EQ(site.CurrentTarget(), site.root + QStringLiteral("/releases/8.3.0.0"));
 }
 
+TEST_F(WebUpdate, AFolderLeftWithTheSameVersionIsReplacedWhole) {
+    QDir().mkpath(site.root + QStringLiteral("/releases/8.2.0.0/stale"));
+    site.Publish(QStringLiteral("8.2.0.0"), SmallRelease());
+    TWebUpdate update(site.Config());
+    const TUpdateCheck check = TUpdateSite::CheckNow(update);
+    ASSERT_EQ(check.result, TResult::Newer);
+    EXPECT_EQ(TUpdateSite::InstallNow(update, check.manifest), QString());
+    EXPECT_FALSE(
+        QFileInfo::exists(site.ReleaseFile(QStringLiteral("8.2.0.0"), QStringLiteral("stale"))));
+    EXPECT_EQ(Contents(site.root + QStringLiteral("/current/tolvan")), "new program");
+    EXPECT_THAT(site.Releases(), ElementsAre(QStringLiteral("8.1.0.0"), QStringLiteral("8.2.0.0")));
+}
+
 TEST_F(WebUpdate, RefusesWhatIsNotExactlyTheSignedReleaseAndInstallsNothing) {
     const QByteArray good = TUpdateSite::ControlFile(QStringLiteral("8.2.0.0"), SmallRelease());
     const struct {
