@@ -20,7 +20,6 @@ public:
     ~TUpdateFetch() override;
 
     void Start();
-    void Abort();
     qint64 Received() const { return received_; }
     QByteArray Sha256() const { return hash_.result(); }
 
@@ -30,6 +29,7 @@ signals:
     void finished(const QString &error);
 
 private:
+    void Abort();
     void ReadAvailable();
     void ReplyFinished();
     void Finish(const QString &error);
