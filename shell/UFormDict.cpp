@@ -19,6 +19,7 @@
 #include "shell/UMainRibbon.h"
 #include "shell/USearchTextSources.h"
 #include "shell/UTreeviewPopupMenu.h"
+#include "shell/UUpdateController.h"
 #include "widgets/UBannerPanel.h"
 #include "widgets/UGuardedApplication.h"
 #include "widgets/UPictures.h"
@@ -133,6 +134,8 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     toolbarCommands_ = new TToolbarCommands(engine_->Settings().Window(), *appearance_, this);
     saveSettings_ = new TSaveSettingsCommand(*profile_, commands_->SaveToIni, this);
     saveSettings_->SetConfirmationSound(&TSystemSound::Play);
+    new TUpdateController(*engine_, *ui_, *commands_->WebUpdate,
+                          TUpdateConfig::ForThisProgram(options.profilesFile), *this);
     restoreGeometry(engine_->Settings().Stored().mainWindowPlacement);
     profile_->LoadSettings();
     mirrors_->ShowLoadedDelays(engine_->Settings().Search());
