@@ -51,9 +51,16 @@ TRibbon::TRibbon(QWidget *parent)
 }
 
 bool TRibbon::ShowTabOf(const QWidget &widget) {
-    for (int i = 0; i < TabCount(); ++i) {
-        if (!Tab(i).isAncestorOf(&widget)) continue;
-        SetCurrentTab(i);
+    // Parents, not isAncestorOf: a folded group's drop-down is a window of its own.
+    TRibbonGroup *group = nullptr;
+    for (QWidget *parent = widget.parentWidget(); parent; parent = parent->parentWidget()) {
+        if (group == nullptr) group = qobject_cast<TRibbonGroup *>(parent);
+        const int tab = tabs_.indexOf(qobject_cast<TRibbonTab *>(parent));
+        if (tab < 0) continue;
+        SetCurrentTab(tab);
+        // The controls of a folded group take the focus only while its drop-down is open.
+        if (group != nullptr && group->IsCollapsed() && !group->DropDown().isVisible())
+            group->ShowDropDown();
         return true;
     }
     return false;

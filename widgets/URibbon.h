@@ -28,8 +28,8 @@ public:
     TRibbonTab &Tab(int i) { return *tabs_.at(i); }
     int CurrentTab() const { return tabBar_->currentIndex(); }
     void SetCurrentTab(int i) { tabBar_->setCurrentIndex(i); }
-    // Shows the tab that holds the widget, so that it can take the focus; false when no tab
-    // holds it.
+    // Shows the tab that holds the widget, and the drop-down of its group when the group is
+    // folded, so that it can take the focus; false when no tab holds it.
     bool ShowTabOf(const QWidget &widget);
 
     bool IsMinimized() const { return pages_->isHidden(); }

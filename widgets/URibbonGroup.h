@@ -40,13 +40,14 @@ public:
     QToolButton &CollapsedButton() { return *collapsedButton_; }
     // The window that holds the group's controls while it is collapsed.
     QFrame &DropDown() { return *dropDown_; }
+    // Opens the drop-down below the collapsed group's button.
+    void ShowDropDown();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QToolButton *AddButton(QAction *action, TRibbonGroupLayout::TItemKind kind);
-    void ShowDropDown();
 
     QWidget *body_;
     TRibbonGroupLayout *content_;

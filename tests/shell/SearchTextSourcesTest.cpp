@@ -4,6 +4,7 @@
 
 #include "engine/USettings.h"
 #include "tests/shell/TFormFixture.h"
+#include "widgets/URibbonGroup.h"
 
 namespace {
 
@@ -59,6 +60,29 @@ TEST_F(SearchTextSources, TypingInATreeStartsANewSearchText) {
     Type(Qt::Key_O, QStringLiteral("o"));
     Type(Qt::Key_T, QStringLiteral("t"));
     EXPECT_EQ(window->EditTerm().text(), QStringLiteral("kot"));
+}
+
+TEST_F(SearchTextSources, TypingInATreeReachesTheBoxWhenItsGroupIsFolded) {
+    TFormDictionary &form = StartOpen();
+    // So narrow that the group of the search box folds into its drop-down.
+    form.resize(420, 576);
+    TRibbonGroup *group = nullptr;
+    for (QWidget *parent = form.EditTerm().parentWidget(); group == nullptr && parent != nullptr;
+         parent = parent->parentWidget()) {
+        group = qobject_cast<TRibbonGroup *>(parent);
+    }
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return group->IsCollapsed(); }));
+
+    form.Panels().TermTree().setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Panels().TermTree().hasFocus(); }));
+    for (const auto &[key, text] :
+         {std::pair{Qt::Key_K, "k"}, std::pair{Qt::Key_O, "o"}, std::pair{Qt::Key_T, "t"}}) {
+        // Through the window system, which hands keys to an open drop-down.
+        QTest::sendKeyEvent(QTest::Click, form.windowHandle(), key, QLatin1String(text), {});
+    }
+    EXPECT_TRUE(group->DropDown().isVisible());
+    EXPECT_EQ(form.EditTerm().text(), QStringLiteral("kot"));
 }
 
 TEST_F(SearchTextSources, ADropOnTheRibbonOrTheTreesReplacesTheSearchText) {
