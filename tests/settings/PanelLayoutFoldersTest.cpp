@@ -32,7 +32,7 @@ TEST_F(PanelLayoutFolders, AFolderThatTakesFilesGetsTheSavedLayout) {
     EXPECT_EQ(folders_.FileToRead(QStringLiteral("default")), ResourceFile());
 }
 
-TEST_F(PanelLayoutFolders, AnInstalledFolderIsNeverWrittenTheUsersFolderTakesTheLayout) {
+TEST_F(PanelLayoutFolders, AFolderThatTakesNoFilesLeavesTheLayoutToTheUsersFolder) {
     const TUnwritableFolder unwritable(Resources());
     if (!unwritable.Works()) GTEST_SKIP() << "no way to make a folder unwritable here";
 
