@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: run test unit-tests sanitized-tests fuzz-tests build deps clean
+.PHONY: run test unit-tests sanitized-tests fuzz-tests build package deps clean
 
 deps:
 	scripts/install-deps
@@ -11,6 +11,11 @@ deps:
 build: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The Debian package build/tolvan_<version>_<arch>.deb; install it with
+# sudo apt install ./build/tolvan_*.deb
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 run: build
 	$(BUILD_DIR)/tolvan $(BUILD_DIR)/data/anglicko-cesky.tvd

@@ -12,6 +12,7 @@
 #include "engine/ULookup.h"
 #include "engine/UPropertiesReport.h"
 #include "engine/URecordStore.h"
+#include "engine/UResourceFolder.h"
 #include "engine/USession.h"
 #include "engine/USettings.h"
 #include "engine/UStoredPair.h"
@@ -22,7 +23,7 @@ namespace {
 
 QString ProgramFolderOrDefault(const QString &folder) {
     if (!folder.isEmpty() || QCoreApplication::instance() == nullptr) return folder;
-    return QCoreApplication::applicationDirPath();
+    return ResourceFolderOf(QCoreApplication::applicationDirPath());
 }
 
 }  // namespace

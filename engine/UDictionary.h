@@ -27,7 +27,8 @@ class TWriteGuard;
 class TDictionary : public QObject, public TCaptionSource {
     Q_OBJECT
 public:
-    // programFolder: read-only resources; empty means the folder of the running program.
+    // programFolder: read-only resources; empty means those of the running program
+    // (ResourceFolderOf).
     explicit TDictionary(TUserInterface &ui, const QString &programFolder = QString());
     // With the file attributes of a test instead of the system's.
     TDictionary(TUserInterface &ui, const QString &programFolder,

@@ -5,6 +5,7 @@
 
 #include "engine/UBusyHold.h"
 #include "engine/ULanguages.h"
+#include "engine/UResourceFolder.h"
 #include "engine/USchema.h"
 
 namespace {
@@ -175,8 +176,11 @@ void TDatabaseSession::OpenDictionary(bool askUser) {
     emit openStateChanged(false);
 
     if (askUser) {
+        // A first start offers the bundled dictionary, where there is one.
         const QString picked =
-            ui_.PickDictionaryFile(dataSource_, dataSource_.isEmpty() ? programFolder_ : QString());
+            dataSource_.isEmpty()
+                ? ui_.PickDictionaryFile(BundledDictionaryIn(programFolder_), programFolder_)
+                : ui_.PickDictionaryFile(dataSource_, QString());
         if (picked.endsWith(QLatin1String(".tvd"), Qt::CaseSensitive)) SetDataSource(picked);
     }
 

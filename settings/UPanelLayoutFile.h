@@ -2,8 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
-// A file that holds one docking layout of the main window, as the window saves it. The
-// program's folder holds the shipped arrangements and the one "Uložit rozložení panelů" saves.
+// A file that holds one docking layout of the main window, as the window saves it.
+// TPanelLayoutFolders says where such files are.
 
 // Empty when the file is missing or holds no layout.
 QByteArray ReadPanelLayoutFile(const QString &path);

@@ -1,12 +1,11 @@
 #include "settings/UProfile.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QRect>
 
 #include "engine/USettings.h"
 #include "engine/UUserInterface.h"
 #include "settings/UCatalogue.h"
-#include "settings/UPanelLayoutFile.h"
 #include "settings/UProfileName.h"
 #include "settings/UPropertyStore.h"
 
@@ -49,10 +48,14 @@ bool TProfile::SaveToIni() {
     return WriteSettings();
 }
 
-bool TProfile::SaveCurrentPanels(const QString &folder) {
+TPanelLayoutFolders TProfile::PanelLayoutFolders(const QString &resourceFolder) const {
+    return TPanelLayoutFolders(resourceFolder, QFileInfo(store_.FilePath()).absolutePath());
+}
+
+bool TProfile::SaveCurrentPanels(const QString &resourceFolder) {
     engine_.Settings().Window().RequestWindowState();
-    return WritePanelLayoutFile(QDir(folder).filePath(QStringLiteral("default.ini")),
-                                engine_.Settings().Window().PanelLayout());
+    return PanelLayoutFolders(resourceFolder)
+        .Write(QStringLiteral("default"), engine_.Settings().Window().PanelLayout());
 }
 
 void TProfile::RestoreStoredProperties() {

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "engine/UDictionary.h"
+#include "settings/UPanelLayoutFolders.h"
 #include "settings/UProfileStore.h"
 
 // The one profile of the process, named once from the program's first argument. Loads it into
@@ -25,9 +26,11 @@ public:
     // The command "Uložit nastavení": the same save, failing silently. True when the profile
     // was written, so the window confirms with its sound.
     bool SaveToIni();
-    // The command "Uložit rozložení panelů": the current docking layout into "default.ini" in
-    // the given folder. Nothing reads that file back.
-    bool SaveCurrentPanels(const QString &folder);
+    // The panel layout files of the program's resources and of this profiles file's folder.
+    TPanelLayoutFolders PanelLayoutFolders(const QString &resourceFolder) const;
+    // The command "Uložit rozložení panelů": the current docking layout as "default" among the
+    // panel layout files. Nothing reads that file back.
+    bool SaveCurrentPanels(const QString &resourceFolder);
 
     // The window's property store: restored when the main window is created, saved when it
     // closes.

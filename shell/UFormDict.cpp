@@ -129,8 +129,9 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     connect(fonts_, &TFontController::dataFontApplied, speech_,
             [this](const QFont &font) { speech_->SetBalloonFont(font.family()); });
     fonts_->ApplyStoredFonts();
-    panelLayouts_ =
-        new TPanelLayoutList(*panels_, *appearance_, engine_->Session().ProgramFolder(), this);
+    panelLayouts_ = new TPanelLayoutList(
+        *panels_, *appearance_, profile_->PanelLayoutFolders(engine_->Session().ProgramFolder()),
+        this);
     toolbarCommands_ = new TToolbarCommands(engine_->Settings().Window(), *appearance_, this);
     saveSettings_ = new TSaveSettingsCommand(*profile_, commands_->SaveToIni, this);
     saveSettings_->SetConfirmationSound(&TSystemSound::Play);

@@ -39,7 +39,7 @@ struct TFormOptions {
     // The program's first argument: a profile name or a dictionary file, possibly empty.
     QString argument;
     QString profilesFile = TProfileStore::DefaultFilePath();
-    // Read-only resources; empty means the folder of the running program.
+    // Read-only resources; empty means those of the running program (ResourceFolderOf).
     QString programFolder;
     bool associateFileType = true;
     // Makes the speech character; by default the one on the desktop.

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "settings/UPanelLayoutFolders.h"
 #include "shell/UAppearanceCommands.h"
 #include "shell/UResultPanels.h"
 
@@ -11,20 +12,18 @@ inline const QStringList PanelLayoutNames = {QStringLiteral("horizontal"),
                                              QStringLiteral("vertical"), QStringLiteral("minimal")};
 
 // The list "Rozložení": choosing an entry arranges the result panels as the layout file of the
-// same name in the program's folder says. A missing or damaged file changes nothing; the
-// choice is not stored.
+// same name says (the user's own first, else the shipped one). A missing or damaged file changes
+// nothing; the choice is not stored.
 class TPanelLayoutList : public QObject {
     Q_OBJECT
 public:
     TPanelLayoutList(TResultPanels &panels, TAppearanceCommands &commands,
-                     const QString &programFolder, QObject *parent = nullptr);
+                     const TPanelLayoutFolders &folders, QObject *parent = nullptr);
 
-    // The file of an arrangement's name: "<folder>/<name>.ini".
-    static QString LayoutFilePath(const QString &folder, const QString &name);
     // False when the file is missing or its layout does not fit the panels.
     bool LoadLayout(int index);
 
 private:
     TResultPanels &panels_;
-    QString programFolder_;
+    TPanelLayoutFolders folders_;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/UDictionary.h"
 #include "settings/UPanelLayoutFile.h"
+#include "settings/UPanelLayoutFolders.h"
 #include "shell/UPanelLayoutList.h"
 #include "shell/UResultPanels.h"
 #include "widgets/UMessageBoxUserInterface.h"
@@ -37,7 +38,7 @@ bool WriteArrangement(TDictionary &engine, const QString &folder, const QString 
     QApplication::processEvents();
     if (arrange) arrange(panels);
     QApplication::processEvents();
-    return WritePanelLayoutFile(TPanelLayoutList::LayoutFilePath(folder, name), panels.saveState());
+    return WritePanelLayoutFile(TPanelLayoutFolders::FileIn(folder, name), panels.saveState());
 }
 
 }  // namespace

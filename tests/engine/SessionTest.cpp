@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "engine/UData.h"
@@ -9,6 +11,7 @@
 #include "engine/UDictionary.h"
 #include "engine/UFileAttributes.h"
 #include "engine/ULanguagePair.h"
+#include "engine/UResourceFolder.h"
 #include "engine/USession.h"
 #include "engine/USettings.h"
 #include "engine/UUserInterface.h"
@@ -269,6 +272,27 @@ TEST_F(SessionTest, DialogStartsInTheProgramFolderWhenNoFileIsKnown) {
     engine_.OpenDictionary(true);
     EXPECT_EQ(ui_.lastDialogFolder, QStringLiteral("/opt/tolvan"));
     EXPECT_THAT(ui_.statuses, ElementsAre(QStringLiteral("Soubor databáze neexistuje!")));
+}
+
+TEST_F(SessionTest, InstalledProgramOffersTheBundledDictionaryOnAFirstStart) {
+    QTemporaryDir prefix;
+    const QDir root(prefix.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("share/tolvan")));
+    const QString shared = root.filePath(QStringLiteral("share/tolvan"));
+    const QString bundled = QDir(shared).filePath(QLatin1String(BundledDictionaryFileName));
+    TTestDictionary dict;
+    dict.CloseConnection();
+    ASSERT_TRUE(QFile::copy(dict.Path(), bundled));
+    TDictionary installed(ui_, ResourceFolderOf(root.filePath(QStringLiteral("bin"))));
+
+    ui_.pickedFile = bundled;
+    installed.OpenDictionary(true);
+
+    EXPECT_EQ(ui_.lastDialogFolder, shared);
+    EXPECT_EQ(ui_.lastDialogFile, bundled) << "selected in the dialog";
+    EXPECT_TRUE(installed.IsDictionaryOpen());
+    EXPECT_EQ(installed.Session().DataSource(), bundled);
 }
 
 TEST_F(SessionTest, OpeningTheOpenFileAgainReopensIt) {

@@ -1,11 +1,13 @@
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include "engine/USession.h"
 #include "engine/USettings.h"
 #include "engine/UUserInterface.h"
 #include "tests/settings/TProfileFixture.h"
 #include "tests/support/TTestDictionary.h"
+#include "tests/support/TUnwritableFolder.h"
 
 namespace {
 
@@ -172,14 +174,29 @@ TEST_F(ProfileTest, CurrentPanelsGoToTheDefaultLayoutFile) {
     engine_.Settings().Window().SetPanelLayout(QByteArrayLiteral("\x01panels"));
     TProfile &profile = Load(QStringLiteral("default"));
     engine_.Settings().Window().SetPanelLayout(QByteArrayLiteral("\x02now"));
+    QTemporaryDir resources;
 
-    ASSERT_TRUE(profile.SaveCurrentPanels(folder_.path()));
+    ASSERT_TRUE(profile.SaveCurrentPanels(resources.path()));
 
-    QSettings file(folder_.filePath(QStringLiteral("default.ini")), QSettings::IniFormat);
+    QSettings file(resources.filePath(QStringLiteral("default.ini")), QSettings::IniFormat);
     EXPECT_EQ(file.value(QStringLiteral("Panels/Layout")).toByteArray(),
               QByteArrayLiteral("\x02now"));
     EXPECT_FALSE(QFile::exists(ProfilesFile())) << "the profile is not saved with it";
-    EXPECT_FALSE(profile.SaveCurrentPanels(folder_.filePath(QStringLiteral("default.ini"))));
+}
+
+TEST_F(ProfileTest, CurrentPanelsOfAnInstalledProgramGoBesideTheProfiles) {
+    TProfile &profile = Load(QStringLiteral("default"));
+    engine_.Settings().Window().SetPanelLayout(QByteArrayLiteral("\x02now"));
+    QTemporaryDir resources;
+    const TUnwritableFolder unwritable(resources.path());
+    if (!unwritable.Works()) GTEST_SKIP() << "no way to make a folder unwritable here";
+
+    ASSERT_TRUE(profile.SaveCurrentPanels(resources.path()));
+
+    EXPECT_FALSE(QFile::exists(resources.filePath(QStringLiteral("default.ini"))));
+    QSettings file(folder_.filePath(QStringLiteral("default.ini")), QSettings::IniFormat);
+    EXPECT_EQ(file.value(QStringLiteral("Panels/Layout")).toByteArray(),
+              QByteArrayLiteral("\x02now"));
 }
 
 TEST_F(ProfileTest, PropertyStoreRestoresExactlyWhatWasSavedEmptyListsIncluded) {
