@@ -112,8 +112,9 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     connect(setupForm_, &TSetupForm::helpRequested, help_, showHelp);
     connect(&editing_->UserForm(), &TFormUser::helpRequested, help_, showHelp);
     editing_->Editing().SetHelpRequested(showHelp);
-    information_ = new TInformationCommands(
-        *engine_, *commands_, *this, TOutsidePrograms(engine_->Session().ProgramFolder()), this);
+    information_ =
+        new TInformationCommands(*engine_, *commands_, *this,
+                                 TOutsidePrograms(QCoreApplication::applicationDirPath()), this);
     new TTreeviewPopupMenu(engine_->Lookup(), *commands_, *panels_, this);
     new TCommandKeysFirst(*editTerm_, {commands_->OpenUserDict, commands_->Edit});
     new TSearchTextSources(*search_, *editTerm_, *panels_, *ribbon_);
