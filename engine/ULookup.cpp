@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/UAccentIndex.h"
 #include "engine/ULanguages.h"
 #include "engine/UPhraseLookup.h"
 #include "engine/UTermLookup.h"
@@ -169,12 +170,17 @@ TSearchParams TLookup::RequestFor(const QString &text) const {
             search.SearchKind(),
             search.WordRoot(),
             search.Sort(),
-            settings_.SubjectFields().SelectedDicts()};
+            settings_.SubjectFields().SelectedDicts(),
+            search.IgnoreDiacritics()};
 }
 
 void TLookup::Begin(const TSearchParams &request) {
     ClearResultTree(TermTree());
     ClearResultTree(PhraseTree());
+    scansForAccents_ =
+        request.ignoreDiacritics && request.searchKind == TSearchKind::Beginning &&
+        data_.Connection().IsOpen() &&
+        !AccentIndex::HasIndex(data_.Connection(), TermTableOf(SearchedSide(request.direction)));
     const std::uint32_t localeId =
         Languages::LocaleId(languages_.LangId(SearchedSide(request.direction)));
     termChannel_.Start(request, [this, localeId](const TSearchParams &params, TLookupSink &sink) {
@@ -201,7 +207,10 @@ void TLookup::BothThreadStart() {
     termChannel_.StartLookup();
     phraseChannel_.StartLookup();
     emit searchingChanged(true);
-    ui_.SetStatusText(QStringLiteral("Probíhá vyhledávání..."));
+    ui_.SetStatusText(scansForAccents_
+                          ? QStringLiteral("Probíhá vyhledávání bez diakritiky, pomalejší: "
+                                           "slovník jen pro čtení nemá jeho rejstřík...")
+                          : QStringLiteral("Probíhá vyhledávání..."));
 }
 
 void TLookup::BothThreadTerminate() {
@@ -215,7 +224,11 @@ void TLookup::BothThreadTerminate() {
 
 void TLookup::SearchEnded() {
     emit searchingChanged(false);
-    ui_.SetStatusText(QString());
+    // The user should know why such lookups are slow in this file.
+    ui_.SetStatusText(scansForAccents_
+                          ? QStringLiteral("Slovník jen pro čtení nemá rejstřík pro hledání bez "
+                                           "diakritiky, hledá se pomaleji.")
+                          : QString());
     busy_.Set(false);
 }
 

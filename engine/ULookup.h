@@ -118,6 +118,8 @@ private:
     bool clearWhenEnded_ = false;
     // StopSearch is waiting: starts are dropped.
     bool stopping_ = false;
+    // The running lookup ignores accents in a file without their index, so it scans.
+    bool scansForAccents_ = false;
 
     mutable std::mutex effectiveTextLock_;
     QString effectiveText_;

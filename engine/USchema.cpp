@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <QFile>
 
+#include "engine/UAccentIndex.h"
 #include "engine/UTermTrigrams.h"
 #include "engine/UTextRules.h"
 
@@ -92,6 +93,7 @@ void CreateDictionaryFile(const QString &path, const TNewDictionary &properties)
         TTransaction transaction(connection);
         connection.Execute(QString::fromUtf8(SchemaSql));
         connection.Execute(TermTrigrams::SchemaSql());
+        AccentIndex::Ensure(connection);
         TStatement &insert = connection.Prepare(
             QStringLiteral("INSERT INTO Properties (Version, LangCombination, Lang1ID, Lang2ID, "
                            "AvailableDicts, Date, Name) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"));
@@ -114,6 +116,7 @@ void EnsureCollatorVersion(TConnection &connection) {
     const auto stored = connection.QueryValue(QStringLiteral("PRAGMA user_version")).toLongLong();
     if (static_cast<std::uint32_t>(stored) == TextRules::CollatorVersion()) return;
     connection.Execute(QStringLiteral("REINDEX UNICODE_CI"));
+    connection.Execute(QStringLiteral("REINDEX NOACCENTS"));
     // The folding comes from the same ICU as the collator.
     TermTrigrams::Refill(connection);
     StoreCollatorVersion(connection);

@@ -44,4 +44,6 @@ struct TSearchParams {
     bool sort = true;
     // Subject fields whose pairs count; the empty set stands for every field.
     TSmallSet selectedDicts = 0;
+    // Accents (and case) ignored: "dum" finds "dům".
+    bool ignoreDiacritics = false;
 };

@@ -4,8 +4,8 @@
 #include "engine/USearchParams.h"
 
 // What the search controller keeps between lookups: direction, search kind, word root, sort,
-// and the automatic start and selection with their pauses. Every setter announces the new
-// value, so the commands' check marks, the timers and the caption follow it.
+// accents ignored or not, and the automatic start and selection with their pauses. Every setter
+// announces the new value, so the commands' check marks, the timers and the caption follow it.
 class TSearchSettings : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +30,12 @@ public:
     void SetSort(bool ascending) {
         sort_ = ascending;
         emit sortChanged(ascending);
+    }
+    // Lookups find "dům" for "dum": accents (and case) are ignored.
+    bool IgnoreDiacritics() const { return ignoreDiacritics_; }
+    void SetIgnoreDiacritics(bool on) {
+        ignoreDiacritics_ = on;
+        emit ignoreDiacriticsChanged(on);
     }
     bool IncrementalSearch() const { return incrementalSearch_; }
     void SetIncrementalSearch(bool on) {
@@ -59,6 +65,7 @@ signals:
     void searchKindChanged(TSearchKind kind);
     void wordRootChanged(TWordRoot mode);
     void sortChanged(bool ascending);
+    void ignoreDiacriticsChanged(bool on);
     void incrementalSearchChanged(bool on);
     void incrementalSearchDelayChanged(int ms);
     void afterSearchSelectChanged(bool on);
@@ -69,6 +76,7 @@ private:
     TSearchKind searchKind_ = TSearchKind::Beginning;
     TWordRoot wordRoot_ = TWordRoot::Left;
     bool sort_ = true;
+    bool ignoreDiacritics_ = false;
     bool incrementalSearch_ = true;
     int incrementalSearchDelay_ = 800;
     bool afterSearchSelect_ = true;

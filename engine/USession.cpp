@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+#include "engine/UAccentIndex.h"
 #include "engine/UBusyHold.h"
 #include "engine/ULanguages.h"
 #include "engine/UResourceFolder.h"
@@ -132,6 +133,7 @@ bool TDatabaseSession::OpenTables() {
         TConnection &connection = data_.Connection();
         if (!connection.IsReadOnly()) {
             EnsureCollatorVersion(connection);
+            AccentIndex::Ensure(connection);
             // Lookups on the workers' connections keep reading while this one writes.
             connection.Execute(QStringLiteral("PRAGMA journal_mode = WAL"));
         }

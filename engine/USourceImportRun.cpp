@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/UUtility.h"
+#include "engine/UAccentIndex.h"
 #include "engine/ULanguages.h"
 #include "engine/UPropertiesRecord.h"
 #include "engine/UPropertiesReport.h"
@@ -69,6 +70,7 @@ void TSourceImportRun::OpenDictionary() {
     // Room for a whole dictionary of the bundled size, so no page is read twice from the
     // system; the memory is given back when the import ends.
     connection_.Execute(QStringLiteral("PRAGMA cache_size = -32768"));
+    AccentIndex::Ensure(connection_);
     TPropertiesRecord properties(connection_);
     properties.Open();
     lang1Id_ = properties.Value(TPropertiesColumn::Lang1ID).toInt();

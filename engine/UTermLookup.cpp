@@ -3,12 +3,26 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/UAccentFolding.h"
 #include "engine/UCollation.h"
 #include "engine/UStopInterrupt.h"
 #include "engine/UTermTrigrams.h"
 #include "engine/UTextRules.h"
 
 namespace {
+
+// The index range also holds neighbours that differ in an accent ("cart" for "ča").
+bool Passes(TTermCheck check, const QString &term, const QString &text) {
+    switch (check) {
+        case TTermCheck::BeginsIgnoringCase:
+            return TermQuery::BeginsWithIgnoringCase(term, text);
+        case TTermCheck::BeginsIgnoringAccents:
+            return AccentFolding::PrefixLength(term, text) >= 0;
+        case TTermCheck::None:
+            break;
+    }
+    return true;
+}
 
 // Rounds to the nearest integer, halves to the even neighbour.
 int RoundedShare(int part, int whole) {
@@ -50,14 +64,17 @@ void TTermLookup::Run() {
     int cuts = 0;
     while (!found_ && !current.isEmpty() && !sink_.StopRequested()) {
         if (request_.searchKind == TSearchKind::Beginning) {
-            const TTermStatement statement =
-                TermQuery::RangeStatement(side, current, request_.sort);
-            sink_.SetEffectiveText(statement.effectiveText);
-            ReadRows(statement, current, false);
+            const std::vector<TTermStatement> statements = TermQuery::BeginningStatements(
+                side, current, request_.sort, request_.ignoreDiacritics);
+            sink_.SetEffectiveText(statements.front().effectiveText);
+            for (const TTermStatement &statement : statements) {
+                if (!sink_.StopRequested()) ReadRows(statement, current, false);
+            }
         } else if (request_.searchKind == TSearchKind::Pattern) {
             const TTermStatement statement = TermQuery::PatternStatement(
                 side, current, request_.sort,
-                TermTrigrams::HasIndex(cursors_.connection, TermTableOf(side)));
+                TermTrigrams::HasIndex(cursors_.connection, TermTableOf(side)),
+                request_.ignoreDiacritics);
             sink_.SetEffectiveText(statement.effectiveText);
             found_ = true;
             // A pattern without pieces finds nothing rather than everything or an error.
@@ -83,10 +100,7 @@ void TTermLookup::ReadRows(const TTermStatement &statement, const QString &curre
          row = query.Step()) {
         const qint64 id = query.Int(1);
         const QString text = query.Text(0);
-        // The index range also holds neighbours that differ in an accent ("cart" for "ča").
-        const bool begins = request_.searchKind != TSearchKind::Beginning ||
-                            TermQuery::BeginsWithIgnoringCase(text, currentText);
-        if (!begins) {
+        if (!Passes(statement.check, text, currentText)) {
             batch_.Poll();
             continue;
         }

@@ -1,5 +1,6 @@
 #include "engine/UTermQuery.h"
 
+#include "engine/UAccentFolding.h"
 #include "engine/UTermTrigrams.h"
 #include "engine/UTextRules.h"
 
@@ -26,22 +27,48 @@ TTermStatement RangeStatement(TLanguageSide side, const QString &text, bool sort
                     OrderBy(sort);
     statement.values = {text, text + CyrillicYa};
     statement.effectiveText = text;
+    statement.check = TTermCheck::BeginsIgnoringCase;
     return statement;
 }
 
+std::vector<TTermStatement> BeginningStatements(TLanguageSide side, const QString &text, bool sort,
+                                                bool ignoreAccents) {
+    if (!ignoreAccents) return {RangeStatement(side, text, sort)};
+    TTermStatement exact;
+    exact.sql = QStringLiteral("SELECT Term, ID FROM %1 WHERE Term = ?1").arg(TermTable(side));
+    exact.values = {text};
+    exact.effectiveText = text;
+    // Primary order with the column's own order inside it is the usual order, and SQLite
+    // sorts only the runs that the index leaves equal.
+    TTermStatement others;
+    others.sql = QStringLiteral(
+                     "SELECT Term, ID FROM %1 WHERE Term COLLATE NOACCENTS >= ?1 "
+                     "AND Term COLLATE NOACCENTS <= ?2 AND Term <> ?1")
+                     .arg(TermTable(side)) +
+                 (sort ? QStringLiteral(" ORDER BY Term COLLATE NOACCENTS, Term") : QString());
+    others.values = {text, text + CyrillicYa};
+    others.effectiveText = text;
+    others.check = TTermCheck::BeginsIgnoringAccents;
+    return {exact, others};
+}
+
 TTermStatement PatternStatement(TLanguageSide side, const QString &text, bool sort,
-                                bool trigramIndex) {
+                                bool trigramIndex, bool ignoreAccents) {
     TTermStatement statement;
     statement.effectiveText = PatternText(text);
     const QStringList pieces = PatternPieces(statement.effectiveText);
     if (pieces.isEmpty()) return statement;
     QStringList conditions;
     for (int i = 0; i < pieces.size(); ++i) {
-        conditions << QStringLiteral("Term LIKE ?%1").arg(i + 1);
-        statement.values << QLatin1Char('%') + pieces[i] + QLatin1Char('%');
+        conditions << (ignoreAccents ? QStringLiteral("FoldAccents(Term) LIKE ?%1")
+                                     : QStringLiteral("Term LIKE ?%1"))
+                          .arg(i + 1);
+        const QString piece = ignoreAccents ? AccentFolding::Fold(pieces[i]) : pieces[i];
+        statement.values << QLatin1Char('%') + piece + QLatin1Char('%');
     }
-    const std::optional<QString> match =
-        trigramIndex ? TermTrigrams::MatchExpression(statement.values) : std::nullopt;
+    const std::optional<QString> match = trigramIndex && !ignoreAccents
+                                             ? TermTrigrams::MatchExpression(statement.values)
+                                             : std::nullopt;
     if (match) {
         conditions.prepend(QStringLiteral("ID IN (SELECT rowid FROM %1Trigram WHERE %1Trigram "
                                           "MATCH ?%2)")

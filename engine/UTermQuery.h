@@ -5,6 +5,11 @@
 
 #include "engine/ULanguageSide.h"
 
+#include <vector>
+
+// What a row must show before it counts as found: an index range holds neighbours too.
+enum class TTermCheck { None, BeginsIgnoringCase, BeginsIgnoringAccents };
+
 // The statement of one term lookup attempt: constant SQL for the searched side's term table and
 // the values bound to ?1, ?2, ... in order. Rows are (Term, ID).
 struct TTermStatement {
@@ -12,6 +17,7 @@ struct TTermStatement {
     QStringList values;
     // What this statement searches for; the term tree highlights it.
     QString effectiveText;
+    TTermCheck check = TTermCheck::None;
 };
 
 namespace TermQuery {
@@ -21,12 +27,20 @@ namespace TermQuery {
 // also yields neighbours such as "cart" for "ča"; BeginsWithIgnoringCase drops them.
 TTermStatement RangeStatement(TLanguageSide side, const QString &text, bool sort);
 
+// The standard lookup's statements, read in turn. With accents ignored: first the terms equal
+// to the text (case ignored, accents counted), then the others that begin with it under
+// NOACCENTS, through that collation's index where the file has one, in the usual order.
+std::vector<TTermStatement> BeginningStatements(TLanguageSide side, const QString &text, bool sort,
+                                                bool ignoreAccents);
+
 // Terms that contain every piece of the pattern. sql is empty when the pattern leaves no
 // piece (only double quotes): such a lookup finds nothing. With trigramIndex (the file has the
 // term table's trigram index) the candidates come from the index whenever a piece has three
-// literal characters in a row; LIKE still decides, so the terms found are the same.
+// literal characters in a row; LIKE still decides, so the terms found are the same. With
+// ignoreAccents both the terms and the pieces are compared folded (AccentFolding::Fold), which
+// the trigram index cannot narrow.
 TTermStatement PatternStatement(TLanguageSide side, const QString &text, bool sort,
-                                bool trigramIndex = false);
+                                bool trigramIndex = false, bool ignoreAccents = false);
 
 // The pattern in LIKE terms: "*" becomes "%", "?" becomes "_", double quotes are removed.
 QString PatternText(const QString &text);

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/UAccentFolding.h"
+
 namespace {
 
 struct TCollatorCloser {
@@ -19,12 +21,16 @@ struct TCollatorCloser {
 };
 using TCollator = std::unique_ptr<UCollator, TCollatorCloser>;
 
-TCollator OpenCaseInsensitiveCollator() {
+TCollator OpenRootCollator(UColAttributeValue strength) {
     UErrorCode status = U_ZERO_ERROR;
     TCollator collator(ucol_open("", &status));
     if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
-    ucol_setStrength(collator.get(), UCOL_SECONDARY);
+    ucol_setStrength(collator.get(), strength);
     return collator;
+}
+
+TCollator OpenCaseInsensitiveCollator() {
+    return OpenRootCollator(UCOL_SECONDARY);
 }
 
 // ICU collators are not shared between threads: each connection and each thread has its own.
@@ -43,6 +49,14 @@ int CollateUtf8(void *context, int lengthA, const void *a, int lengthB, const vo
 
 void DestroyCollator(void *context) {
     ucol_close(static_cast<UCollator *>(context));
+}
+
+void RegisterCollation(sqlite3 *db, const char *name, UColAttributeValue strength) {
+    TCollator collator = OpenRootCollator(strength);
+    const int rc = sqlite3_create_collation_v2(db, name, SQLITE_UTF8, collator.get(), CollateUtf8,
+                                               DestroyCollator);
+    if (rc != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+    collator.release();  // the connection owns it now
 }
 
 void FoldInto(std::u32string &out, const unsigned char *utf8, int length) {
@@ -192,11 +206,9 @@ void FoldCaseFunction(sqlite3_context *context, int, sqlite3_value **argv) {
 namespace TextRules {
 
 void Register(sqlite3 *db) {
-    TCollator collator = OpenCaseInsensitiveCollator();
-    const int rc = sqlite3_create_collation_v2(db, CollationName, SQLITE_UTF8, collator.get(),
-                                               CollateUtf8, DestroyCollator);
-    if (rc != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
-    collator.release();  // the connection owns it now
+    RegisterCollation(db, CollationName, UCOL_SECONDARY);
+    RegisterCollation(db, AccentFolding::CollationName, UCOL_PRIMARY);
+    AccentFolding::Register(db);
     for (const int argc : {2, 3}) {
         sqlite3_create_function(db, "like", argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                 LikeFunction, nullptr, nullptr);

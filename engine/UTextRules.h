@@ -6,12 +6,13 @@
 struct sqlite3;
 
 // The text rules every connection shares: the collation UNICODE_CI (ICU root, secondary
-// strength: case-insensitive, accent-sensitive) and a LIKE that folds case with ICU.
+// strength: case-insensitive, accent-sensitive), a LIKE that folds case with ICU, and the
+// accent-blind collation and folding of AccentFolding.
 namespace TextRules {
 
 inline constexpr const char *CollationName = "UNICODE_CI";
 
-// Registers the collation and the LIKE functions on a fresh connection.
+// Registers the collations and the functions on a fresh connection.
 void Register(sqlite3 *db);
 
 // Simple (one code point to one code point) Unicode case folding, so that a '_' in a

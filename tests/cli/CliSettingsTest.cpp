@@ -53,6 +53,7 @@ const QStringList LoadOrder = {
     "SearchKind",
     "WordRoot",
     "Sort",
+    "IgnoreDiacritics",
     "Term1Total",
     "Term2Total",
     "Lang1KB",

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <functional>
 
+#include "engine/UAccentIndex.h"
 #include "engine/UCompaction.h"
 #include "engine/USourceImportRun.h"
 #include "tests/support/TStoreFixture.h"
@@ -115,6 +116,17 @@ TEST_F(SourceImporterTest, CrossReferenceRowsMakeNoTermOfTheirMarkedWord) {
     EXPECT_THAT(f_.StoredPairTexts(), ElementsAre("2 | dům | domov |  |  |  |  |  | 1 | 1",
                                                   "1 | home | house |  |  |  |  |  | 1 | 1",
                                                   "0 | house | dům |  |  |  |  |  | 1 | 1"));
+}
+
+TEST_F(SourceImporterTest, AFileMadeBeforeTheAccentIndexGetsIt) {
+    f_.dict.Execute(
+        QStringLiteral("DROP INDEX Term1_TermNoAccents; DROP INDEX Term2_TermNoAccents"));
+    WriteSource({{"house", "dům", 1}});
+
+    EXPECT_EQ(Import(NoClearingOrCompaction), TSourceImportOutcome::Completed);
+
+    EXPECT_TRUE(AccentIndex::HasIndex(f_.dict.Connection(), TTermTable::Term1));
+    EXPECT_TRUE(AccentIndex::HasIndex(f_.dict.Connection(), TTermTable::Term2));
 }
 
 TEST_F(SourceImporterTest, WithoutStepsOnlyTheSubjectFieldSummaryIsRewritten) {

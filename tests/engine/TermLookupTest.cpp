@@ -49,7 +49,7 @@ protected:
         connection.Open(DatabaseUri(dict_.Path(), TOpenMode::ReadOnly));
         TWorkerCursors cursors(connection);
         TTermLookup lookup(cursors, sink_);
-        lookup.Execute({text, direction, kind, wordRoot, sort_, selectedDicts_},
+        lookup.Execute({text, direction, kind, wordRoot, sort_, selectedDicts_, ignoreDiacritics_},
                        direction == TDirection::FromLang1 ? 1033 : 1029);
         return TextsOf(sink_.handedOver, direction);
     }
@@ -72,6 +72,7 @@ protected:
     // What the request carries besides the search.
     bool sort_ = true;
     TSmallSet selectedDicts_ = 0;
+    bool ignoreDiacritics_ = false;
     TRecordingTermSink sink_;
 };
 
@@ -87,6 +88,103 @@ TEST_F(TermLookupTest, AccentedLettersAreNotTheirPlainNeighbours) {
     for (const char *czech : {"cart", "čaj", "Čas", "cesta"}) dict_.AddPair(U("x"), U(czech));
     EXPECT_THAT(Lookup(U("ča"), TSearchKind::Beginning, TWordRoot::Off, TDirection::FromLang2),
                 ElementsAre(U("čaj"), U("Čas")));
+}
+
+TEST_F(TermLookupTest, WithoutDiacriticsTextsTypedPlainFindTheirAccentedTerms) {
+    for (const char *czech : {"dům", "dumping", "žlutý", "žluť", "café", "cafeterie", "Ábel", "čaj",
+                              "house", "zlato", "dub"}) {
+        dict_.AddPair(U("x"), U(czech));
+    }
+    ignoreDiacritics_ = true;
+    struct Case {
+        const char *text;
+        std::vector<const char *> found;
+    };
+    for (const Case &c : std::initializer_list<Case>{
+             {"dum", {"dům", "dumping"}},
+             {"DUM", {"dům", "dumping"}},
+             {"zluty", {"žlutý"}},
+             {"zlut", {"žluť", "žlutý"}},
+             {"cafe", {"café", "cafeterie"}},
+             {"abel", {"Ábel"}},
+             {"caj", {"čaj"}},
+             // Accents typed are ignored too.
+             {"dúb", {"dub"}},
+             {"dumy", {}},
+         }) {
+        sink_ = {};
+        QStringList expected;
+        for (const char *term : c.found) expected << U(term);
+        EXPECT_EQ(Lookup(U(c.text), TSearchKind::Beginning, TWordRoot::Off, TDirection::FromLang2),
+                  expected)
+            << c.text;
+        EXPECT_THAT(sink_.effectiveTexts, ElementsAre(U(c.text)));
+        EXPECT_THAT(sink_.errors, IsEmpty()) << c.text;
+    }
+}
+
+TEST_F(TermLookupTest, WithoutDiacriticsTermsEqualToTheTextComeFirst) {
+    for (const char *czech : {"duma", "Dům", "dum", "dům", "dumping"}) {
+        dict_.AddPair(U("x"), U(czech));
+    }
+    ignoreDiacritics_ = true;
+    EXPECT_THAT(Lookup(U("dům"), TSearchKind::Beginning, TWordRoot::Off, TDirection::FromLang2),
+                ElementsAre(U("dům"), U("Dům"), U("dum"), U("duma"), U("dumping")));
+    sink_ = {};
+    EXPECT_THAT(Lookup(U("dum"), TSearchKind::Beginning, TWordRoot::Off, TDirection::FromLang2),
+                ElementsAre(U("dum"), U("dům"), U("Dům"), U("duma"), U("dumping")));
+    sink_ = {};
+    sort_ = false;
+    QStringList unsorted =
+        Lookup(U("dum"), TSearchKind::Beginning, TWordRoot::Off, TDirection::FromLang2);
+    ASSERT_FALSE(unsorted.isEmpty());
+    EXPECT_EQ(unsorted.takeFirst(), U("dum"));
+    unsorted.sort();
+    EXPECT_THAT(unsorted, ElementsAre(U("Dům"), U("duma"), U("dumping"), U("dům")));
+}
+
+TEST_F(TermLookupTest, WithoutDiacriticsAFileWithoutItsIndexGivesTheSameTermsByAScan) {
+    for (const char *czech : {"dům", "Dům", "dum", "dumping", "žlutý", "zlato", "čaj", "cart"}) {
+        dict_.AddPair(U("x"), U(czech));
+    }
+    ignoreDiacritics_ = true;
+    const auto lookUpAll = [this] {
+        std::vector<QStringList> found;
+        for (const char *text : {"dum", "zlu", "ca", "č"}) {
+            sink_ = {};
+            found.push_back(
+                Lookup(U(text), TSearchKind::Beginning, TWordRoot::Off, TDirection::FromLang2));
+            EXPECT_FALSE(found.back().isEmpty()) << text;
+        }
+        return found;
+    };
+    const std::vector<QStringList> indexed = lookUpAll();
+    dict_.Connection().ResetStatements();
+    dict_.Execute(U("DROP INDEX Term2_TermNoAccents"));
+    EXPECT_EQ(lookUpAll(), indexed);
+}
+
+// The file has the trigram index, which folds case only: it must not narrow these lookups.
+TEST_F(TermLookupTest, WithoutDiacriticsPatternsIgnoreAccentsOnBothSides) {
+    for (const char *czech : {"žlutý dům", "dům", "chata", "dub"}) dict_.AddPair(U("x"), U(czech));
+    ignoreDiacritics_ = true;
+    struct Case {
+        const char *pattern;
+        std::vector<const char *> found;
+    };
+    for (const Case &c : std::initializer_list<Case>{
+             {"zlut*dum", {"žlutý dům"}},
+             {"d?m", {"dům", "žlutý dům"}},
+             {"DŮM+luty", {"žlutý dům"}},
+             {"ů", {"dub", "dům", "žlutý dům"}},
+         }) {
+        sink_ = {};
+        QStringList expected;
+        for (const char *term : c.found) expected << U(term);
+        EXPECT_EQ(Lookup(U(c.pattern), TSearchKind::Pattern, TWordRoot::Off, TDirection::FromLang2),
+                  expected)
+            << c.pattern;
+    }
 }
 
 TEST_F(TermLookupTest, PatternsNeedEveryPieceAnywhereInTheTerm) {

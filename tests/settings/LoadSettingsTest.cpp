@@ -55,6 +55,7 @@ TEST_F(ProfileTest, FreshProfileGivesTheCatalogueDefaults) {
                                       "SearchKind=1",
                                       "WordRoot=1",
                                       "Sort=1",
+                                      "IgnoreDiacritics=0",
                                       "Term1Total=0",
                                       "Term2Total=0",
                                       "Lang1KB=1029",

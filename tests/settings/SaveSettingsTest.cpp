@@ -47,6 +47,7 @@ const TStoredTexts EveryValueChanged = {
     {"Direction", "1"},
     {"WordRoot", "2"},
     {"Sort", "0"},
+    {"IgnoreDiacritics", "1"},
     {"Term1Total", "12345"},
     {"Term2Total", "-7"},
     {"Lang1KB", "1049"},

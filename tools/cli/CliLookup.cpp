@@ -119,6 +119,8 @@ int RunLookup(const QStringList &args) {
     option("expand-level", "Max. úroveň vnoření.", "N", "8");
     option("phrases", "Hledat i spojení a fráze.", "0|1", "1");
     option("articles", "Zobrazovat členy.", "0|1", "1");
+    parser.addOption({QStringLiteral("ignore-diacritics"),
+                      QStringLiteral("Hledat bez diakritiky („dum“ najde „dům“).")});
     parser.addOption({QStringLiteral("json"), QStringLiteral("Výstup ve formátu JSON.")});
     const QStringList positional = ParseArguments(parser, args, QStringLiteral("FILE TEXT"), 2, 2);
     // The options take the values profiles store; their ranges are checked here.
@@ -149,6 +151,8 @@ int RunLookup(const QStringList &args) {
     dictionary.SetDirection(direction);
     dictionary.Settings().Search().SetSearchKind(kind);
     dictionary.Settings().Search().SetWordRoot(root);
+    dictionary.Settings().Search().SetIgnoreDiacritics(
+        parser.isSet(QStringLiteral("ignore-diacritics")));
     dictionary.StartSearch(positional[1]);
     ProcessEventsUntil([&dictionary] { return !dictionary.IsSearching(); });
 

@@ -8,9 +8,9 @@
 namespace {
 
 // Indexes that only lookups read; the fill itself needs none of them.
-constexpr std::array DeferredIndexNames = {"Term1_Term",        "Term2_Term",
-                                           "Translation_Term1", "Translation_Term2",
-                                           "Keyword1_Term",     "Keyword2_Term"};
+constexpr std::array DeferredIndexNames = {
+    "Term1_Term",        "Term2_Term",        "Term1_TermNoAccents", "Term2_TermNoAccents",
+    "Translation_Term1", "Translation_Term2", "Keyword1_Term",       "Keyword2_Term"};
 
 }  // namespace
 
