@@ -252,7 +252,8 @@ void TLookup::PhraseThreadExecute(const TSearchParams &request, TLookupSink &sin
     TWorkerCursors &cursors = data_.PhraseWorker();
     if (!cursors.connection.IsOpen()) return;
     TPhraseLookup(cursors, sink)
-        .Execute(termId, SearchedSide(request.direction), request.selectedDicts);
+        .Execute(termId, SearchedSide(request.direction), request.selectedDicts,
+                 request.ignoreDiacritics);
 }
 
 void TLookup::TermRootAdded(const QModelIndex &node, const TFind &find) {

@@ -16,15 +16,28 @@ QString PhraseStatement(TLanguageSide side) {
                      "WHERE Keyword1.Keyword = ?1 ORDER BY Term1.Term");
 }
 
+// With accents ignored a phrase also counts under every keyword spelt like the term but for
+// its accents ("dum" for "dům"), each phrase once.
+QString AccentBlindPhraseStatement(TLanguageSide side) {
+    return QStringLiteral(
+               "SELECT ID FROM %1 WHERE ID IN (SELECT Term FROM %2 WHERE Keyword IN "
+               "(SELECT ID FROM %1 WHERE Term COLLATE NOACCENTS = "
+               "(SELECT Term FROM %1 WHERE ID = ?1))) ORDER BY Term")
+        .arg(
+            side == TLanguageSide::Lang2 ? QStringLiteral("Term2") : QStringLiteral("Term1"),
+            side == TLanguageSide::Lang2 ? QStringLiteral("Keyword2") : QStringLiteral("Keyword1"));
+}
+
 }  // namespace
 
 TPhraseLookup::TPhraseLookup(TWorkerCursors &cursors, TLookupSink &sink)
     : cursors_(cursors), sink_(sink), batch_(sink) {}
 
-void TPhraseLookup::Execute(qint64 keywordTermId, TLanguageSide side, TSmallSet selectedDicts) {
+void TPhraseLookup::Execute(qint64 keywordTermId, TLanguageSide side, TSmallSet selectedDicts,
+                            bool ignoreAccents) {
     try {
         const TStopInterrupt interrupt(cursors_.connection, sink_);
-        ReadPhrases(keywordTermId, side, selectedDicts);
+        ReadPhrases(keywordTermId, side, selectedDicts, ignoreAccents);
     } catch (const std::exception &) {
         // A missing keyword table or a lost connection ends the phrase lookup silently;
         // phrases handed over stay.
@@ -32,8 +45,10 @@ void TPhraseLookup::Execute(qint64 keywordTermId, TLanguageSide side, TSmallSet 
     cursors_.connection.ResetStatements();
 }
 
-void TPhraseLookup::ReadPhrases(qint64 keywordTermId, TLanguageSide side, TSmallSet selectedDicts) {
-    TStatement &query = cursors_.connection.Prepare(PhraseStatement(side));
+void TPhraseLookup::ReadPhrases(qint64 keywordTermId, TLanguageSide side, TSmallSet selectedDicts,
+                                bool ignoreAccents) {
+    TStatement &query = cursors_.connection.Prepare(ignoreAccents ? AccentBlindPhraseStatement(side)
+                                                                  : PhraseStatement(side));
     query.Bind(1, keywordTermId);
     TTranslationReader translations = cursors_.Translations();
     for (bool row = query.Step(); row && !sink_.StopRequested(); row = query.Step()) {

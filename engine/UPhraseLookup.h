@@ -14,11 +14,14 @@ public:
     TPhraseLookup(TWorkerCursors &cursors, TLookupSink &sink);
 
     // PhraseThreadExecute: the first language reads Keyword1 and Term1, the second Keyword2
-    // and Term2. selectedDicts: the empty set stands for every field.
-    void Execute(qint64 keywordTermId, TLanguageSide side, TSmallSet selectedDicts);
+    // and Term2. selectedDicts: the empty set stands for every field. With ignoreAccents the
+    // keywords spelt like the term but for their accents count as the term.
+    void Execute(qint64 keywordTermId, TLanguageSide side, TSmallSet selectedDicts,
+                 bool ignoreAccents = false);
 
 private:
-    void ReadPhrases(qint64 keywordTermId, TLanguageSide side, TSmallSet selectedDicts);
+    void ReadPhrases(qint64 keywordTermId, TLanguageSide side, TSmallSet selectedDicts,
+                     bool ignoreAccents);
 
     TWorkerCursors &cursors_;
     TLookupSink &sink_;

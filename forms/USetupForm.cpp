@@ -138,6 +138,7 @@ void TSetupForm::FillSearchTab() {
     tab.stLang2KBLabel->setText(Languages::Name(lang2) + QLatin1Char(':'));
     // "Off" has no item of its own: no choice is shown.
     tab.stWordRoot->SetItemIndex(static_cast<int>(search.WordRoot()) - 1);
+    tab.stIgnoreDiacritics->setChecked(search.IgnoreDiacritics());
     tab.stIncrementalSearch->setChecked(search.IncrementalSearch());
     tab.stAfterSearchSelect->setChecked(search.AfterSearchSelect());
     tab.stIncrementalSearchDelay->setValue(search.IncrementalSearchDelay());
@@ -212,6 +213,7 @@ void TSetupForm::ApplySearchValues() {
     engine_.SetDirection(static_cast<TDirection>(tab.stDirection->ItemIndex() == 1 ? 1 : 0));
     settings.Window().SetEditTermWidth(layoutTab_->stEditwidth->value());
     search.SetWordRoot(static_cast<TWordRoot>(tab.stWordRoot->ItemIndex() + 1));
+    search.SetIgnoreDiacritics(tab.stIgnoreDiacritics->isChecked());
     settings.Results().SetUpdateTree(layoutTab_->stUpdateTree->isChecked());
     settings.Results().SetExpandLevel(layoutTab_->stExpandLevel->value());
     search.SetIncrementalSearch(tab.stIncrementalSearch->isChecked());

@@ -45,11 +45,14 @@ TSetupSearchTab::TSetupSearchTab(QWidget *parent) : QWidget(parent) {
     stWordRoot = new TRadioGroup(QStringLiteral("Hledej základ"),
                                  {QStringLiteral("Vlevo (LT)"), QStringLiteral("Vpravo (RT)")}, 2);
     NameControl(stWordRoot, "stWordRoot", 210);
+    stIgnoreDiacritics = MakeSetupCheckBox("stIgnoreDiacritics", QStringLiteral("Bez diakritiky"));
+    stIgnoreDiacritics->setToolTip(QStringLiteral("„dum“ najde i „dům“, „cafe“ i „café“"));
 
     auto *left = new QVBoxLayout;
     left->addWidget(stDirection);
     left->addWidget(clipboard);
     left->addWidget(stWordRoot);
+    left->addWidget(stIgnoreDiacritics);
     left->addStretch();
     auto *right = new QVBoxLayout;
     right->addWidget(MakeKeyboardGroup());

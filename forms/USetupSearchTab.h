@@ -8,8 +8,8 @@
 
 #include "forms/URadioGroup.h"
 
-// The settings dialog's tab "Vyhledávání": direction, clipboard, word root, keyboard layouts,
-// automatic search and history. The dialog fills and applies the controls; the tab only
+// The settings dialog's tab "Vyhledávání": direction, clipboard, word root, accents, keyboard
+// layouts, automatic search and history. The dialog fills and applies the controls; the tab only
 // enables the fields that belong to a check box.
 class TSetupSearchTab : public QWidget {
     Q_OBJECT
@@ -26,6 +26,7 @@ public:
     QCheckBox *stAutoFromClipboard;
     QCheckBox *stAutoIntoClipboard;
     TRadioGroup *stWordRoot;
+    QCheckBox *stIgnoreDiacritics;
     QCheckBox *stAutoChangeKB;
     QLabel *stLang1KBLabel;
     QComboBox *stLang1KBComboBox;

@@ -22,6 +22,7 @@ void FillDictionariesTab(TRibbonTab &tab, TMainCommands &commands, QLineEdit &ed
     search.AddDropDownButton(commands.SetAutostart, mirrors.AutostartDropDown);
     search.AddSmallButton(commands.SetSearchKindBeginning);
     search.AddSmallButton(commands.SetSearchKindAny);
+    search.AddWidget(mirrors.IgnoreDiacriticsCheckBox);
     search.AddIconButton(commands.ActivateAgent);
     search.AddIconButton(commands.RunOsk);
     search.AddLargeButton(commands.Start)->setObjectName(QStringLiteral("StartLargeButton"));

@@ -94,7 +94,8 @@ TResultTreeView *TResultPanels::MakeTree(TLookup &lookup, TResultTreeModel &mode
                                          std::function<QString()> highlightText, const char *name) {
     TResultTreeViewContext context{[&lookup] { return SearchedSide(lookup.Request().direction); },
                                    std::move(highlightText),
-                                   [](int index) { return TToolbarImages::Pixmap(index); }};
+                                   [](int index) { return TToolbarImages::Pixmap(index); },
+                                   [&lookup] { return lookup.Request().ignoreDiacritics; }};
     auto *tree = new TResultTreeView(model, lookup.Refresh(model), std::move(context), this);
     tree->setObjectName(QLatin1String(name));
     return tree;

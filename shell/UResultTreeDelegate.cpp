@@ -82,7 +82,8 @@ void TResultTreeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         const QRect area = TextArea(item, margin);
         const QRect row(area.left() + margin, item.rect.top(), area.width(), item.rect.height());
         for (const QRect &box :
-             HighlightBoxes(item.text, context_.highlightText(), QFontMetrics(item.font), row)) {
+             HighlightBoxes(item.text, context_.highlightText(), QFontMetrics(item.font), row,
+                            context_.ignoresAccents())) {
             boxes += box.intersected(item.rect);
             painter->fillRect(box.intersected(item.rect), HighlightColour);
         }

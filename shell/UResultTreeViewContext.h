@@ -13,4 +13,6 @@ struct TResultTreeViewContext {
     std::function<QString()> highlightText;
     // The 16x16 picture of an image-list position; may be a null pixmap.
     std::function<QPixmap(int)> picture;
+    // The lookup ignored accents: the highlight marks the letters matched without them.
+    std::function<bool()> ignoresAccents = [] { return false; };
 };

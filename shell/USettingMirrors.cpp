@@ -30,6 +30,10 @@ TSettingMirrors::TSettingMirrors(TSettings &settings, QWidget *parent) : QObject
     CheckForUpdatesCheckBox =
         MakeCheckBox("CheckForUpdatesCheckBox", QStringLiteral("Hlídat aktualizace"),
                      QStringLiteral("Automaticky hlídat dostupné aktualizace"), parent);
+    IgnoreDiacriticsCheckBox = MakeCheckBox(
+        "IgnoreDiacriticsCheckBox", QStringLiteral("Bez diakritiky"),
+        QStringLiteral("Hledat bez ohledu na diakritiku|„dum“ najde i „dům“, „cafe“ i „café“"),
+        parent);
 
     AutostartDropDown = new QWidget(parent);
     AutostartDropDown->setObjectName(QStringLiteral("AutostartDropDown"));
@@ -92,6 +96,8 @@ void TSettingMirrors::Bind(TSettings &settings) {
            &TWindowSettings::suppressAddsChanged, &TWindowSettings::SetSuppressAdds);
     Mirror(CheckForUpdatesCheckBox, window, window.CheckForUpdates(),
            &TWindowSettings::checkForUpdatesChanged, &TWindowSettings::SetCheckForUpdates);
+    Mirror(IgnoreDiacriticsCheckBox, search, search.IgnoreDiacritics(),
+           &TSearchSettings::ignoreDiacriticsChanged, &TSearchSettings::SetIgnoreDiacritics);
     Mirror(AutostartDelaySpinEdit, search, search.IncrementalSearchDelay(),
            &TSearchSettings::SetIncrementalSearchDelay);
     Mirror(AfterSearchSelectDelaySpinEdit, search, search.AfterSearchSelectDelay(),

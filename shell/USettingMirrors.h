@@ -22,6 +22,7 @@ public:
     QCheckBox *MinimizeOnDeactivateCheckBox;
     QCheckBox *SuppressAddsCheckBox;
     QCheckBox *CheckForUpdatesCheckBox;
+    QCheckBox *IgnoreDiacriticsCheckBox;
     // The drop-down of the Autostart command holds the delays and the selection switch.
     QWidget *AutostartDropDown;
     QSpinBox *AutostartDelaySpinEdit;

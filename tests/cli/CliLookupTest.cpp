@@ -73,6 +73,8 @@ TEST_F(CliLookupTest, OptionsReachTheLookup) {
              {{"--root", "1"}, "dogs", "Výrazy: 2\ndog\n  čokl\n  pes |m |zvíře\n"},
              {{"--root", "2"}, "hdog", "Výrazy: 2\ndog\n  čokl\n  pes |m |zvíře\n"},
              {{"--direction", "1"}, "pes", "Výrazy: 1\npes\n  dog |zvíře\n"},
+             {{"--direction", "1"}, "COKL", "Výrazy: 0\n"},
+             {{"--direction", "1", "--ignore-diacritics"}, "COKL", "Výrazy: 1\nčokl\n  dog\n"},
              {{"--phrases", "0"}, "dog", "Výrazy: 2\ndog\n  čokl\n  pes |m |zvíře\n"},
          }) {
         const TRun run = Lookup(Args(c.options, c.text));

@@ -70,6 +70,26 @@ TEST_F(PhraseLookupTest, WithShowPhrasesOffOnlyTheMenuCommandFillsThePhraseTree)
                 ElementsAre(U("a dog's life"), U("dog days"), U("hot dog")));
 }
 
+TEST_F(PhraseLookupTest, WithoutDiacriticsKeywordsSpeltWithOtherAccentsCountToo) {
+    const qint64 cafe = Pair("café", "kavárna");
+    dict_.AddKeyword(1, cafe, Pair("café society", "smetánka"));
+    const qint64 plainCafe = Pair("cafe", "kavárna");
+    dict_.AddKeyword(1, plainCafe, Pair("internet cafe", "internetová kavárna"));
+    dict_.AddKeyword(1, plainCafe, Pair("cafe society", "smetánka"));
+    // A phrase under both keywords is listed once.
+    const qint64 auLait = Pair("cafe au lait", "bílá káva");
+    dict_.AddKeyword(1, cafe, auLait);
+    dict_.AddKeyword(1, plainCafe, auLait);
+    TLookupDriver driver(dict_);
+    driver.Search(U("café"));
+    EXPECT_THAT(ChildTexts(driver.Phrases()), ElementsAre(U("cafe au lait"), U("café society")));
+
+    driver.engine.Settings().Search().SetIgnoreDiacritics(true);
+    driver.Search(U("café"));
+    EXPECT_THAT(ChildTexts(driver.Phrases()), ElementsAre(U("cafe au lait"), U("cafe society"),
+                                                          U("café society"), U("internet cafe")));
+}
+
 TEST_F(PhraseLookupTest, APatternLookupStartsNoPhraseLookup) {
     TLookupDriver driver(dict_);
     driver.engine.Settings().Search().SetSearchKind(TSearchKind::Pattern);

@@ -212,6 +212,17 @@ TEST_P(SetupFormWordRoot, ShowsTheSideAndStoresItBack) {
 INSTANTIATE_TEST_SUITE_P(Sides, SetupFormWordRoot,
                          testing::Values(TWordRoot::Off, TWordRoot::Left, TWordRoot::Right));
 
+TEST_F(SetupFormTest, IgnoreDiacriticsIsShownAndAppliedBothWays) {
+    for (const bool on : {true, false}) {
+        Settings().Search().SetIgnoreDiacritics(on);
+        Show();
+        EXPECT_EQ(form.SearchTab().stIgnoreDiacritics->isChecked(), on);
+        form.SearchTab().stIgnoreDiacritics->click();
+        Click("stOK");
+        EXPECT_EQ(Settings().Search().IgnoreDiacritics(), !on);
+    }
+}
+
 TEST_F(SetupFormTest, KeyboardListsShowNamesAndChooseByTheExactIdentifier) {
     layouts.layouts = {{QStringLiteral("angličtina (USA)"), 1033},
                        {QStringLiteral("čeština (Česko)"), 10290},

@@ -112,6 +112,18 @@ TEST_F(FormDictionary, MinimisesOnDeactivationAndTakesTheFocusBackOnRestore) {
     EXPECT_TRUE(form.EditTerm().hasFocus());
 }
 
+TEST_F(FormDictionary, TheRibbonsDiacriticsBoxAndTheSettingFollowEachOther) {
+    TFormDictionary &form = StartOpen();
+    auto *box = form.findChild<QCheckBox *>(QStringLiteral("IgnoreDiacriticsCheckBox"));
+    ASSERT_NE(box, nullptr);
+    TSearchSettings &search = form.Engine().Settings().Search();
+    EXPECT_FALSE(box->isChecked());
+    box->click();
+    EXPECT_TRUE(search.IgnoreDiacritics());
+    search.SetIgnoreDiacritics(false);
+    EXPECT_FALSE(box->isChecked());
+}
+
 TEST_F(FormDictionary, ARestoreFromAnotherTabShowsTheSearchBoxsTabAndFocusesIt) {
     TFormDictionary &form = StartOpen();
     form.Ribbon().SetCurrentTab(1);  // "Nastavení"

@@ -22,37 +22,43 @@ MATCHER_P3(CoversText, bold, row, box, "") {
            arg.height() == row.height();
 }
 
-}  // namespace
+struct TCase {
+    const char *text;
+    const char *highlight;
+    std::vector<TBox> boxes;
+};
 
-TEST(HighlightBoxes, CoverEveryCaseSensitiveOccurrenceOfEachPart) {
-    struct Case {
-        const char *text;
-        const char *highlight;
-        std::vector<TBox> boxes;
-    };
-    const std::vector<Case> cases = {
-        {"hohoho", "ho", {{"", "ho"}, {"ho", "ho"}, {"hoho", "ho"}}},
-        {"House", "ho", {}},
-        {"shoe horn", "ho", {{"s", "ho"}, {"shoe ", "ho"}}},
-        {"bread and butter",
-         "b+d",
-         {{"", "b"}, {"bread and ", "b"}, {"brea", "d"}, {"bread an", "d"}}},
-        {"house", "", {}},
-        {"house", "+ou", {{"h", "ou"}}},
-        {"house", "houses", {}},
-    };
+void ExpectBoxes(const std::vector<TCase> &cases, bool ignoreAccents) {
     QFont font;
     font.setBold(true);
     const QFontMetrics bold(font);
     const QRect row(40, 18, 200, 20);
-    for (const Case &c : cases) {
+    for (const TCase &c : cases) {
         std::vector<testing::Matcher<QRect>> expected;
         for (const TBox &box : c.boxes) expected.push_back(CoversText(bold, row, box));
-        EXPECT_THAT(
-            HighlightBoxes(QString::fromUtf8(c.text), QString::fromUtf8(c.highlight), bold, row),
-            testing::ElementsAreArray(expected))
+        EXPECT_THAT(HighlightBoxes(QString::fromUtf8(c.text), QString::fromUtf8(c.highlight), bold,
+                                   row, ignoreAccents),
+                    testing::ElementsAreArray(expected))
             << c.text << " / " << c.highlight;
     }
+}
+
+}  // namespace
+
+TEST(HighlightBoxes, CoverEveryCaseSensitiveOccurrenceOfEachPart) {
+    ExpectBoxes(
+        {
+            {"hohoho", "ho", {{"", "ho"}, {"ho", "ho"}, {"hoho", "ho"}}},
+            {"House", "ho", {}},
+            {"shoe horn", "ho", {{"s", "ho"}, {"shoe ", "ho"}}},
+            {"bread and butter",
+             "b+d",
+             {{"", "b"}, {"bread and ", "b"}, {"brea", "d"}, {"bread an", "d"}}},
+            {"house", "", {}},
+            {"house", "+ou", {{"h", "ou"}}},
+            {"house", "houses", {}},
+        },
+        false);
 }
 
 TEST(HighlightBoxes, AdjacentOccurrencesCoverTheWholeWord) {
@@ -64,4 +70,15 @@ TEST(HighlightBoxes, AdjacentOccurrencesCoverTheWholeWord) {
     ASSERT_EQ(boxes.size(), 3);
     EXPECT_EQ(boxes[0].right() + 1, boxes[1].left());
     EXPECT_EQ(boxes[1].right() + 1, boxes[2].left());
+}
+
+TEST(HighlightBoxes, WithAccentsIgnoredCoverTheAccentedLettersThatMatched) {
+    ExpectBoxes(
+        {
+            {"dům", "du", {{"", "dů"}}},
+            {"Dům", "DUM", {{"", "Dům"}}},
+            {"žlutý kůň", "zlu+kun", {{"", "žlu"}, {"žlutý ", "kůň"}}},
+            {"dům", "dx", {}},
+        },
+        true);
 }

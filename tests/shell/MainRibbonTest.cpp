@@ -36,7 +36,9 @@ TEST_P(MainRibbonFits, EveryControlOfTheDictionariesTabIsShownWholeOrDropsDown) 
     QApplication::processEvents();
 
     EXPECT_EQ(CollapsedTail(tab), GetParam().collapsed);
-    EXPECT_THAT(UnreachableControls(tab, {form.findChild<QLineEdit *>(QStringLiteral("EditTerm"))}),
+    EXPECT_THAT(UnreachableControls(
+                    tab, {form.findChild<QLineEdit *>(QStringLiteral("EditTerm")),
+                          form.findChild<QCheckBox *>(QStringLiteral("IgnoreDiacriticsCheckBox"))}),
                 testing::IsEmpty());
 }
 
