@@ -22,7 +22,6 @@ void FillDictionariesTab(TRibbonTab &tab, TMainCommands &commands, QLineEdit &ed
     search.AddDropDownButton(commands.SetAutostart, mirrors.AutostartDropDown);
     search.AddSmallButton(commands.SetSearchKindBeginning);
     search.AddSmallButton(commands.SetSearchKindAny);
-    search.AddWidget(mirrors.IgnoreDiacriticsCheckBox);
     search.AddIconButton(commands.ActivateAgent);
     search.AddIconButton(commands.RunOsk);
     search.AddLargeButton(commands.Start)->setObjectName(QStringLiteral("StartLargeButton"));
@@ -61,6 +60,8 @@ void FillSettingsTab(TRibbonTab &tab, TMainCommands &commands, TSettingMirrors &
     parameters.AddWidget(mirrors.MinimizeOnDeactivateCheckBox);
     parameters.AddWidget(mirrors.SuppressAddsCheckBox);
     parameters.AddWidget(mirrors.CheckForUpdatesCheckBox);
+    // The search parameters beside the search box have no room left for it.
+    parameters.AddWidget(mirrors.IgnoreDiacriticsCheckBox);
     parameters.AddSmallButton(commands.SaveToIni);
     parameters.AddSmallButton(commands.SettingsNew);
 
