@@ -85,10 +85,10 @@ std::vector<TGoal> Goals(const TMeasurements &measurements) {
                          TMetric::Ms, "join/" + rest, true, 2.0});
     }
     goals.push_back({"import freedict, records/s", "import/freedict", TMetric::RowsPerSecond, "",
-                     false, 50000});
+                     false, 100000});
     for (const std::string &rest : RestsOf(measurements, "bulk-insert")) {
         goals.push_back({"import " + rest + " vs raw bulk insert", "import/" + rest, TMetric::Ms,
-                         "bulk-insert/" + rest, true, 3.0});
+                         "bulk-insert/" + rest, true, 1.2});
     }
     goals.push_back(
         {"start-up to window shown, ms", "startup/freedict", TMetric::Ms, "", true, 300});

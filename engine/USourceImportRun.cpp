@@ -11,12 +11,13 @@
 
 TSourceImportRun::TSourceImportRun(const QString &dictionaryPath, const QString &sourcePath,
                                    TSourceImportHost &host, TSourceImportProgress &progress,
-                                   int rowsPerTransaction)
+                                   int rowsPerTransaction, bool bulkWhenEmpty)
     : dictionaryPath_(dictionaryPath),
       sourcePath_(sourcePath),
       host_(host),
       progress_(progress),
-      rowsPerTransaction_(rowsPerTransaction) {
+      rowsPerTransaction_(rowsPerTransaction),
+      bulkWhenEmpty_(bulkWhenEmpty) {
     store_.UseImportTermCache(&importTerms_);
 }
 
@@ -25,6 +26,7 @@ TSourceImportOutcome TSourceImportRun::Run(const TImportSteps &steps) {
     std::optional<TSourceReader> source(std::in_place, sourcePath_);
     OpenDictionary();
     const auto stopped = [this] { return host_.StopRequested(); };
+    bool empty = false;
 
     if (steps.clearTables) {
         if (stopped()) return TSourceImportOutcome::Stopped;
@@ -35,18 +37,29 @@ TSourceImportOutcome TSourceImportRun::Run(const TImportSteps &steps) {
         CompactDictionary();
         // This connection is the only writer from here on: a text not yet met has no term.
         importTerms_.StartWithEmptyTables();
+        empty = true;
         LogDone();
     } else if (TablesAreEmpty()) {
         // A new dictionary is the same case.
         importTerms_.StartWithEmptyTables();
+        empty = true;
     }
-    if (steps.terms1 && (stopped() || !ImportTerms(*source, TTermTable::Term1))) {
-        return TSourceImportOutcome::Stopped;
+    if (steps.terms1 || steps.terms2 || steps.pairs) {
+        if (empty && bulkWhenEmpty_) StartBulkFill();
+        bool completed = false;
+        try {
+            completed = ImportRows(*source, steps);
+        } catch (...) {
+            // The failed batch is rolled back already; the batches before it stay.
+            if (bulkFill_) {
+                keywordRows_.Drop();
+                EndBulkFill();
+            }
+            throw;
+        }
+        if (bulkFill_) EndBulkFill();
+        if (!completed) return TSourceImportOutcome::Stopped;
     }
-    if (steps.terms2 && (stopped() || !ImportTerms(*source, TTermTable::Term2))) {
-        return TSourceImportOutcome::Stopped;
-    }
-    if (steps.pairs && (stopped() || !ImportPairs(*source))) return TSourceImportOutcome::Stopped;
     if (stopped()) return TSourceImportOutcome::Stopped;
     WriteSummary();
     if (steps.compact) {
@@ -58,6 +71,30 @@ TSourceImportOutcome TSourceImportRun::Run(const TImportSteps &steps) {
     source.reset();
     host_.Log(QStringLiteral("Import databáze je ukončen."));
     return TSourceImportOutcome::Completed;
+}
+
+bool TSourceImportRun::ImportRows(TSourceReader &source, const TImportSteps &steps) {
+    const auto stopped = [this] { return host_.StopRequested(); };
+    if (steps.terms1 && (stopped() || !ImportTerms(source, TTermTable::Term1))) return false;
+    if (steps.terms2 && (stopped() || !ImportTerms(source, TTermTable::Term2))) return false;
+    return !steps.pairs || (!stopped() && ImportPairs(source));
+}
+
+void TSourceImportRun::StartBulkFill() {
+    bulkFill_.emplace(connection_);
+    deferredIndexes_.emplace(connection_);
+    keywords_.UseRowBuffer(&keywordRows_);
+}
+
+void TSourceImportRun::EndBulkFill() {
+    keywords_.UseRowBuffer(nullptr);
+    keywordRows_.Write(connection_);
+    // Every term of the fill, in one statement: the tables were empty when it began.
+    importTerms_.IndexNewTerms(connection_);
+    deferredIndexes_->Build();
+    deferredIndexes_.reset();
+    bulkFill_->Commit();
+    bulkFill_.reset();
 }
 
 void TSourceImportRun::OpenDictionary() {
@@ -128,27 +165,44 @@ bool TSourceImportRun::ImportPairs(TSourceReader &source) {
 }
 
 bool TSourceImportRun::ForEachRow(TStatement &rows, const std::function<void()> &importRow) {
+    // Inside a bulk fill a batch is a savepoint of its transaction.
     std::optional<TTransaction> transaction;
+    std::optional<TSavepoint> savepoint;
+    const auto commit = [&] {
+        if (savepoint) {
+            savepoint->Release();
+            savepoint.reset();
+            keywordRows_.Keep();
+        } else if (transaction) {
+            importTerms_.IndexNewTerms(connection_);
+            transaction->Commit();
+            transaction.reset();
+        }
+    };
     int rowsInTransaction = 0;
     bool stopped = false;
     for (;;) {
         stopped = host_.StopRequested();
         if (stopped || !rows.Step()) break;
-        if (!transaction) transaction.emplace(connection_);
+        if (bulkFill_ && !savepoint) {
+            savepoint.emplace(connection_);
+        } else if (!bulkFill_ && !transaction) {
+            transaction.emplace(connection_);
+        }
         progress_.RowDone();
         importRow();
         if (++rowsInTransaction == rowsPerTransaction_) {
-            importTerms_.IndexNewTerms(connection_);
-            transaction->Commit();
-            transaction.reset();
+            commit();
             rowsInTransaction = 0;
+            // Past the memory's limit terms are looked up in the file again, by its index.
+            if (bulkFill_ && !(importTerms_.KnowsEveryRow(TTermTable::Term1) &&
+                               importTerms_.KnowsEveryRow(TTermTable::Term2))) {
+                EndBulkFill();
+            }
         }
     }
     // A stop keeps the rows done so far: each of them was written whole.
-    if (transaction) {
-        importTerms_.IndexNewTerms(connection_);
-        transaction->Commit();
-    }
+    commit();
     rows.Reset();
     return !stopped;
 }
