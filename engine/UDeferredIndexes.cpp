@@ -1,22 +1,12 @@
 #include "engine/UDeferredIndexes.h"
 
-#include <array>
-
-namespace {
-
-// The fill itself needs none of them: term IDs come from memory, and the keyword rows of a
-// phrase met again are replaced before they are written.
-constexpr std::array DeferredIndexNames = {"Term1_Term",        "Term2_Term",
-                                           "Translation_Term1", "Translation_Term2",
-                                           "Keyword1_Term",     "Keyword2_Term"};
-
-}  // namespace
-
-TDeferredIndexes::TDeferredIndexes(TConnection &connection) : connection_(connection) {
+TDeferredIndexes::TDeferredIndexes(TConnection &connection,
+                                   std::initializer_list<const char *> names)
+    : connection_(connection) {
     TStatement schema(connection_.Handle(),
                       QStringLiteral("SELECT sql FROM sqlite_schema WHERE type = 'index' AND "
                                      "name = ?1"));
-    for (const char *name : DeferredIndexNames) {
+    for (const char *name : names) {
         schema.Reset();
         schema.Bind(1, QString::fromLatin1(name));
         if (!schema.Step()) continue;

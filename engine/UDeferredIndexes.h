@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <initializer_list>
 
 #include "engine/UDatabase.h"
 
@@ -9,7 +10,14 @@
 // drops them inside the transaction that fills the file, or removes a file it fails to finish.
 class TDeferredIndexes {
 public:
-    explicit TDeferredIndexes(TConnection &connection);
+    // Every secondary index of the term, pair and keyword tables: the fill itself needs none.
+    static constexpr std::initializer_list<const char *> All = {
+        "Term1_Term",        "Term2_Term",    "Translation_Term1",
+        "Translation_Term2", "Keyword1_Term", "Keyword2_Term"};
+
+    // Drops those of the named indexes the file has.
+    explicit TDeferredIndexes(TConnection &connection,
+                              std::initializer_list<const char *> names = All);
     TDeferredIndexes(const TDeferredIndexes &) = delete;
     TDeferredIndexes &operator=(const TDeferredIndexes &) = delete;
 

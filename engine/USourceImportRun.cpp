@@ -44,22 +44,14 @@ TSourceImportOutcome TSourceImportRun::Run(const TImportSteps &steps) {
         importTerms_.StartWithEmptyTables();
         empty = true;
     }
-    if (steps.terms1 || steps.terms2 || steps.pairs) {
-        if (empty && bulkWhenEmpty_) StartBulkFill();
-        bool completed = false;
-        try {
-            completed = ImportRows(*source, steps);
-        } catch (...) {
-            // The failed batch is rolled back already; the batches before it stay.
-            if (bulkFill_) {
-                keywordRows_.Drop();
-                EndBulkFill();
-            }
-            throw;
-        }
-        if (bulkFill_) EndBulkFill();
-        if (!completed) return TSourceImportOutcome::Stopped;
+    bulk_ = empty && bulkWhenEmpty_;
+    if (steps.terms1 && (stopped() || !ImportTerms(*source, TTermTable::Term1))) {
+        return TSourceImportOutcome::Stopped;
     }
+    if (steps.terms2 && (stopped() || !ImportTerms(*source, TTermTable::Term2))) {
+        return TSourceImportOutcome::Stopped;
+    }
+    if (steps.pairs && (stopped() || !ImportPairs(*source))) return TSourceImportOutcome::Stopped;
     if (stopped()) return TSourceImportOutcome::Stopped;
     WriteSummary();
     if (steps.compact) {
@@ -73,23 +65,16 @@ TSourceImportOutcome TSourceImportRun::Run(const TImportSteps &steps) {
     return TSourceImportOutcome::Completed;
 }
 
-bool TSourceImportRun::ImportRows(TSourceReader &source, const TImportSteps &steps) {
-    const auto stopped = [this] { return host_.StopRequested(); };
-    if (steps.terms1 && (stopped() || !ImportTerms(source, TTermTable::Term1))) return false;
-    if (steps.terms2 && (stopped() || !ImportTerms(source, TTermTable::Term2))) return false;
-    return !steps.pairs || (!stopped() && ImportPairs(source));
-}
-
-void TSourceImportRun::StartBulkFill() {
+void TSourceImportRun::StartBulkFill(std::initializer_list<const char *> deferred) {
     bulkFill_.emplace(connection_);
-    deferredIndexes_.emplace(connection_);
+    deferredIndexes_.emplace(connection_, deferred);
     keywords_.UseRowBuffer(&keywordRows_);
 }
 
 void TSourceImportRun::EndBulkFill() {
     keywords_.UseRowBuffer(nullptr);
     keywordRows_.Write(connection_);
-    // Every term of the fill, in one statement: the tables were empty when it began.
+    // Every term of the fill, in one statement.
     importTerms_.IndexNewTerms(connection_);
     deferredIndexes_->Build();
     deferredIndexes_.reset();
@@ -142,10 +127,14 @@ bool TSourceImportRun::ImportTerms(TSourceReader &source, TTermTable table) {
     progress_.StartStep(source.RowCount());
     const QString mark = QStringLiteral(">>");
     // A cross-reference's marked word is no term of this language: the pair step stores it.
-    const bool completed = ForEachRow(rows, [&] {
-        const QString word = rows.Text(0);
-        if (!word.isEmpty() && !word.contains(mark)) store_.FindOrInsertTerm(table, word);
-    });
+    const bool completed = ForEachRow(
+        rows,
+        [&] {
+            const QString word = rows.Text(0);
+            if (!word.isEmpty() && !word.contains(mark)) store_.FindOrInsertTerm(table, word);
+        },
+        table == TTermTable::Term1 ? std::initializer_list<const char *>{"Term1_Term"}
+                                   : std::initializer_list<const char *>{"Term2_Term"});
     if (completed) LogDone();
     return completed;
 }
@@ -155,16 +144,40 @@ bool TSourceImportRun::ImportPairs(TSourceReader &source) {
     TStatement &rows = source.Pairs();
     progress_.StartStep(source.RowCount());
     // A refused row (a repeated pair) is passed over.
-    const bool completed = ForEachRow(rows, [&] {
-        const TPairValues pair = source.PairOfRow();
-        TPairTerms terms;
-        if (store_.InsertTranslation(pair, terms) > 0) keywords_.UpdatePairKeywords(pair, terms);
-    });
+    // The term indexes stay: the terms are in, the pairs add only a few.
+    const bool completed =
+        ForEachRow(rows,
+                   [&] {
+                       const TPairValues pair = source.PairOfRow();
+                       TPairTerms terms;
+                       if (store_.InsertTranslation(pair, terms) > 0) {
+                           keywords_.UpdatePairKeywords(pair, terms);
+                       }
+                   },
+                   {"Translation_Term1", "Translation_Term2", "Keyword1_Term", "Keyword2_Term"});
     if (completed) LogDone();
     return completed;
 }
 
-bool TSourceImportRun::ForEachRow(TStatement &rows, const std::function<void()> &importRow) {
+bool TSourceImportRun::ForEachRow(TStatement &rows, const std::function<void()> &importRow,
+                                  std::initializer_list<const char *> deferred) {
+    // Committed with the step, before its end is logged: what the log calls done is in the file.
+    if (bulk_) StartBulkFill(deferred);
+    try {
+        const bool completed = ImportBatches(rows, importRow);
+        if (bulkFill_) EndBulkFill();
+        return completed;
+    } catch (...) {
+        // The failed batch is rolled back already; the batches before it stay.
+        if (bulkFill_) {
+            keywordRows_.Drop();
+            EndBulkFill();
+        }
+        throw;
+    }
+}
+
+bool TSourceImportRun::ImportBatches(TStatement &rows, const std::function<void()> &importRow) {
     // Inside a bulk fill a batch is a savepoint of its transaction.
     std::optional<TTransaction> transaction;
     std::optional<TSavepoint> savepoint;
@@ -198,6 +211,7 @@ bool TSourceImportRun::ForEachRow(TStatement &rows, const std::function<void()> 
             if (bulkFill_ && !(importTerms_.KnowsEveryRow(TTermTable::Term1) &&
                                importTerms_.KnowsEveryRow(TTermTable::Term2))) {
                 EndBulkFill();
+                bulk_ = false;
             }
         }
     }

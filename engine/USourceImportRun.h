@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "engine/UDatabase.h"
@@ -39,10 +40,10 @@ enum class TSourceImportOutcome { Completed, Stopped, Failed };
 // Fills a dictionary file from a source database, step by step, through a record store and a
 // keyword index on a write connection of its own, committing every few thousand rows. A stop
 // ends the run after the current row, committing what was done; an error is thrown as
-// TDatabaseError and rolls back only the rows since the last commit. Into empty tables the rows
-// go as one bulk fill: one transaction with a savepoint per batch, and the secondary indexes,
-// the keyword rows and the trigram index written once at its end, also after a stop or an
-// error; the file is then the same as a row-by-row import leaves it.
+// TDatabaseError and rolls back only the rows since the last commit. Into empty tables each step
+// is one bulk fill: one transaction with a savepoint per batch, and the secondary indexes of
+// what the step writes, the keyword rows and the trigram index written once at its end, also
+// after a stop or an error; the file is then the same as a row-by-row import leaves it.
 class TSourceImportRun {
 public:
     static constexpr int DefaultRowsPerTransaction = 5000;
@@ -61,13 +62,15 @@ private:
     bool TablesAreEmpty();
     void CompactDictionary();
     // False when stopped before the last row.
-    bool ImportRows(TSourceReader &source, const TImportSteps &steps);
     bool ImportTerms(TSourceReader &source, TTermTable table);
     bool ImportPairs(TSourceReader &source);
     void WriteSummary();
-    bool ForEachRow(TStatement &rows, const std::function<void()> &importRow);
+    // deferred: the indexes a bulk fill of the step leaves out.
+    bool ForEachRow(TStatement &rows, const std::function<void()> &importRow,
+                    std::initializer_list<const char *> deferred);
+    bool ImportBatches(TStatement &rows, const std::function<void()> &importRow);
     void LogDone();
-    void StartBulkFill();
+    void StartBulkFill(std::initializer_list<const char *> deferred);
     // Writes what the bulk fill held back and commits it.
     void EndBulkFill();
 
@@ -83,7 +86,9 @@ private:
     TImportTermCache importTerms_;
     TRecordStore store_{connection_};
     TKeywordIndex keywords_{store_, [this] { return lang1Id_; }};
-    // While a bulk fill runs.
+    // Whether the steps fill empty tables in bulk.
+    bool bulk_ = false;
+    // While a step's bulk fill runs.
     std::optional<TTransaction> bulkFill_;
     std::optional<TDeferredIndexes> deferredIndexes_;
     TKeywordRowBuffer keywordRows_;
