@@ -17,6 +17,49 @@ QString OrderBy(bool sort) {
     return sort ? QStringLiteral(" ORDER BY Term") : QString();
 }
 
+QStringList LikeValues(const QString &patternText) {
+    QStringList values;
+    for (const QString &piece : PatternPieces(patternText)) {
+        values << QLatin1Char('%') + piece + QLatin1Char('%');
+    }
+    return values;
+}
+
+QStringList LikeConditions(qsizetype count) {
+    QStringList conditions;
+    for (qsizetype i = 0; i < count; ++i) conditions << QStringLiteral("Term LIKE ?%1").arg(i + 1);
+    return conditions;
+}
+
+TTermStatement Pattern(TLanguageSide side, const QString &text, bool sort, bool trigramIndex,
+                       const TTermPosition *after) {
+    TTermStatement statement;
+    statement.effectiveText = PatternText(text);
+    statement.values = LikeValues(statement.effectiveText);
+    if (statement.values.isEmpty()) return statement;
+    QStringList conditions = LikeConditions(statement.values.size());
+    const std::optional<QString> match =
+        trigramIndex ? TermTrigrams::MatchExpression(statement.values) : std::nullopt;
+    if (match) {
+        conditions.prepend(QStringLiteral("ID IN (SELECT rowid FROM %1Trigram WHERE %1Trigram "
+                                          "MATCH ?%2)")
+                               .arg(TermTable(side))
+                               .arg(statement.values.size() + 1));
+        statement.values << *match;
+    }
+    if (after) {
+        // Compared under the column's collation, as the term index orders.
+        const qsizetype term = statement.values.size() + 1;
+        conditions << QStringLiteral("(Term > ?%1 OR (Term = ?%1 AND ID > CAST(?%2 AS INTEGER)))")
+                          .arg(term)
+                          .arg(term + 1);
+        statement.values << after->term << QString::number(after->id);
+    }
+    statement.sql = QStringLiteral("SELECT Term, ID FROM %1 WHERE ").arg(TermTable(side)) +
+                    conditions.join(QStringLiteral(" AND ")) + OrderBy(sort);
+    return statement;
+}
+
 }  // namespace
 
 TTermStatement RangeStatement(TLanguageSide side, const QString &text, bool sort) {
@@ -31,26 +74,22 @@ TTermStatement RangeStatement(TLanguageSide side, const QString &text, bool sort
 
 TTermStatement PatternStatement(TLanguageSide side, const QString &text, bool sort,
                                 bool trigramIndex) {
+    return Pattern(side, text, sort, trigramIndex, nullptr);
+}
+
+TTermStatement PatternStatementAfter(TLanguageSide side, const QString &text, bool trigramIndex,
+                                     const TTermPosition &after) {
+    return Pattern(side, text, true, trigramIndex, &after);
+}
+
+TTermStatement PatternWalkStatement(TLanguageSide side, const QString &text) {
     TTermStatement statement;
     statement.effectiveText = PatternText(text);
-    const QStringList pieces = PatternPieces(statement.effectiveText);
-    if (pieces.isEmpty()) return statement;
-    QStringList conditions;
-    for (int i = 0; i < pieces.size(); ++i) {
-        conditions << QStringLiteral("Term LIKE ?%1").arg(i + 1);
-        statement.values << QLatin1Char('%') + pieces[i] + QLatin1Char('%');
-    }
-    const std::optional<QString> match =
-        trigramIndex ? TermTrigrams::MatchExpression(statement.values) : std::nullopt;
-    if (match) {
-        conditions.prepend(QStringLiteral("ID IN (SELECT rowid FROM %1Trigram WHERE %1Trigram "
-                                          "MATCH ?%2)")
-                               .arg(TermTable(side))
-                               .arg(statement.values.size() + 1));
-        statement.values << *match;
-    }
-    statement.sql = QStringLiteral("SELECT Term, ID FROM %1 WHERE ").arg(TermTable(side)) +
-                    conditions.join(QStringLiteral(" AND ")) + OrderBy(sort);
+    statement.values = LikeValues(statement.effectiveText);
+    if (statement.values.isEmpty()) return statement;
+    statement.sql = QStringLiteral("SELECT Term, ID, %1 FROM %2 ORDER BY Term")
+                        .arg(LikeConditions(statement.values.size()).join(QStringLiteral(" AND ")),
+                             TermTable(side));
     return statement;
 }
 

@@ -5,6 +5,15 @@
 
 #include "engine/ULanguageSide.h"
 
+#include <QtGlobal>
+
+// A term's place in the order of a sorted lookup: its text under the term column's collation,
+// then its ID, the order of the term index.
+struct TTermPosition {
+    QString term;
+    qint64 id = 0;
+};
+
 // The statement of one term lookup attempt: constant SQL for the searched side's term table and
 // the values bound to ?1, ?2, ... in order. Rows are (Term, ID).
 struct TTermStatement {
@@ -27,6 +36,14 @@ TTermStatement RangeStatement(TLanguageSide side, const QString &text, bool sort
 // literal characters in a row; LIKE still decides, so the terms found are the same.
 TTermStatement PatternStatement(TLanguageSide side, const QString &text, bool sort,
                                 bool trigramIndex = false);
+
+// The sorted pattern statement for the terms after the position only.
+TTermStatement PatternStatementAfter(TLanguageSide side, const QString &text, bool trigramIndex,
+                                     const TTermPosition &after);
+// Every term of the side in the order of the sorted pattern statement, read from the term
+// index without sorting: rows are (Term, ID, 1 when the term has every piece, else 0). sql is
+// empty when the pattern leaves no piece.
+TTermStatement PatternWalkStatement(TLanguageSide side, const QString &text);
 
 // The pattern in LIKE terms: "*" becomes "%", "?" becomes "_", double quotes are removed.
 QString PatternText(const QString &text);
