@@ -43,8 +43,9 @@ void WaitForSearch(TDictionary &engine) {
     ProcessEventsUntil([&engine] { return !engine.IsSearching(); });
 }
 
-// From StartSearch to the end of both workers; first_ms: to the first top-level node, last_ms:
-// to the last node of the term tree (the term worker's last find with its children).
+// From StartSearch to the end of both workers; first_ms: to the first top-level node, screen_ms:
+// to the first screen of top-level nodes (all of them when there are fewer), last_ms: to the
+// last node of the term tree (the term worker's last find with its children).
 void Lookup(benchmark::State &state, const QString &path, const QString &text, TSearchKind kind) {
     TOpenEngine open(path);
     if (!open.engine.IsDictionaryOpen()) return state.SkipWithError("dictionary did not open");
@@ -56,25 +57,39 @@ void Lookup(benchmark::State &state, const QString &path, const QString &text, T
     WaitForSearch(open.engine);
     QElapsedTimer clock;
     qint64 firstNs = -1;
+    qint64 screenNs = -1;
+    qint64 lastTopNs = -1;
     qint64 lastNs = -1;
+    int topRows = 0;
     QObject::connect(&lookup.TermTree(), &QAbstractItemModel::rowsInserted,
-                     [&](const QModelIndex &parent) {
+                     [&](const QModelIndex &parent, int first, int last) {
                          lastNs = clock.nsecsElapsed();
-                         if (!parent.isValid() && firstNs < 0) firstNs = lastNs;
+                         if (parent.isValid()) return;
+                         if (firstNs < 0) firstNs = lastNs;
+                         lastTopNs = lastNs;
+                         topRows += last - first + 1;
+                         if (screenNs < 0 && topRows >= TTermLookup::FirstScreen) {
+                             screenNs = lastNs;
+                         }
                      });
     // Averaged over the iterations: a single lookup under a millisecond varies too much.
     double firstMsSum = 0;
+    double screenMsSum = 0;
     double lastMsSum = 0;
     for (auto _ : state) {
-        firstNs = lastNs = -1;
+        firstNs = screenNs = lastTopNs = lastNs = -1;
+        topRows = 0;
         clock.start();
         open.engine.StartSearch(text);
         WaitForSearch(open.engine);
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
         firstMsSum += static_cast<double>(firstNs) / 1e6;
+        screenMsSum += static_cast<double>(screenNs < 0 ? lastTopNs : screenNs) / 1e6;
         lastMsSum += static_cast<double>(lastNs) / 1e6;
     }
     state.counters["first_ms"] = benchmark::Counter(firstMsSum, benchmark::Counter::kAvgIterations);
+    state.counters["screen_ms"] =
+        benchmark::Counter(screenMsSum, benchmark::Counter::kAvgIterations);
     state.counters["last_ms"] = benchmark::Counter(lastMsSum, benchmark::Counter::kAvgIterations);
     state.counters["terms"] = lookup.TermTree().rowCount();
     state.counters["phrases"] = lookup.PhraseTree().rowCount();

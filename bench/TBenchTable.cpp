@@ -9,7 +9,7 @@
 namespace {
 
 // Which number of a measurement a goal reads.
-enum class TMetric { Ms, FirstMs, LastMs, RowsPerSecond, MegaBytes };
+enum class TMetric { Ms, FirstMs, ScreenMs, LastMs, RowsPerSecond, MegaBytes };
 
 struct TGoal {
     std::string what;
@@ -35,6 +35,8 @@ std::optional<double> Read(const TMeasurements &measurements, const std::string 
             return m.ms;
         case TMetric::FirstMs:
             return counter("first_ms");
+        case TMetric::ScreenMs:
+            return counter("screen_ms");
         case TMetric::LastMs:
             return counter("last_ms");
         case TMetric::RowsPerSecond: {
@@ -75,6 +77,8 @@ std::vector<TGoal> Goals(const TMeasurements &measurements) {
     for (const std::string &rest : RestsOf(measurements, "like")) {
         goals.push_back({"pattern lookup " + rest + " vs raw LIKE scan", "pattern/" + rest,
                          TMetric::Ms, "like/" + rest, true, 3.0});
+        goals.push_back({"first screen of pattern lookup " + rest + ", ms", "pattern/" + rest,
+                         TMetric::ScreenMs, "", true, 50});
         if (rest.rfind("synth/", 0) == 0) {
             goals.push_back({"pattern lookup " + rest + " beats the raw scan", "pattern/" + rest,
                              TMetric::Ms, "like/" + rest, true, 1.0});
@@ -85,10 +89,10 @@ std::vector<TGoal> Goals(const TMeasurements &measurements) {
                          TMetric::Ms, "join/" + rest, true, 2.0});
     }
     goals.push_back({"import freedict, records/s", "import/freedict", TMetric::RowsPerSecond, "",
-                     false, 50000});
+                     false, 100000});
     for (const std::string &rest : RestsOf(measurements, "bulk-insert")) {
         goals.push_back({"import " + rest + " vs raw bulk insert", "import/" + rest, TMetric::Ms,
-                         "bulk-insert/" + rest, true, 3.0});
+                         "bulk-insert/" + rest, true, 1.2});
     }
     goals.push_back(
         {"start-up to window shown, ms", "startup/freedict", TMetric::Ms, "", true, 300});

@@ -172,6 +172,10 @@ TConnection::~TConnection() {
 }
 
 void TConnection::OpenWithFlags(const QString &name, int flags, int busyTimeoutMs) {
+    // Nobody reads SQLite's memory statistics, and keeping them takes a process-wide lock on
+    // every allocation. Possible only before SQLite starts, which the first open does.
+    static const int memoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(memoryStatistics);
     Close();
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(name.toUtf8().constData(), &db, flags, nullptr);

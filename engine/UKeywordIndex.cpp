@@ -1,6 +1,7 @@
 #include "engine/UKeywordIndex.h"
 
 #include "engine/UImportTermCache.h"
+#include "engine/UKeywordRowBuffer.h"
 #include "engine/UKeywordText.h"
 #include "engine/UPairTexts.h"
 
@@ -20,7 +21,9 @@ void TKeywordIndex::UpdateKeywords(const QString &text, TLanguageSide side, qint
     const KeywordText::TKeywordWords words = KeywordText::WordsToIndex(text);
     if (!words.replaceRows) return;
     TImportTermCache *importTerms = store_.ImportTermCache();
-    if (!importTerms || importTerms->MayHaveKeywordRows(TermTableOf(side), termId)) {
+    if (rowBuffer_) {
+        rowBuffer_->Clear(TermTableOf(side), termId);
+    } else if (!importTerms || importTerms->MayHaveKeywordRows(TermTableOf(side), termId)) {
         TStatement &remove = store_.Connection().Prepare(
             side == TLanguageSide::Lang1 ? QStringLiteral("DELETE FROM Keyword1 WHERE Term = ?1")
                                          : QStringLiteral("DELETE FROM Keyword2 WHERE Term = ?1"));
@@ -39,7 +42,9 @@ void TKeywordIndex::AddKeyword(const QString &word, TLanguageSide side, qint64 t
                                   : QStringList{word};
     for (const QString &linked : words) {
         const qint64 wordId = store_.FindOrInsertTerm(TermTableOf(side), linked);
-        if (wordId > 0) {
+        if (wordId > 0 && rowBuffer_) {
+            rowBuffer_->Add(TermTableOf(side), termId, wordId);
+        } else if (wordId > 0) {
             // A word met twice in one text repeats the key; that row is simply there already.
             TStatement &append = store_.Connection().Prepare(
                 side == TLanguageSide::Lang1

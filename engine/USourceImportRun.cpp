@@ -12,12 +12,13 @@
 
 TSourceImportRun::TSourceImportRun(const QString &dictionaryPath, const QString &sourcePath,
                                    TSourceImportHost &host, TSourceImportProgress &progress,
-                                   int rowsPerTransaction)
+                                   int rowsPerTransaction, bool bulkWhenEmpty)
     : dictionaryPath_(dictionaryPath),
       sourcePath_(sourcePath),
       host_(host),
       progress_(progress),
-      rowsPerTransaction_(rowsPerTransaction) {
+      rowsPerTransaction_(rowsPerTransaction),
+      bulkWhenEmpty_(bulkWhenEmpty) {
     store_.UseImportTermCache(&importTerms_);
 }
 
@@ -26,6 +27,7 @@ TSourceImportOutcome TSourceImportRun::Run(const TImportSteps &steps) {
     std::optional<TSourceReader> source(std::in_place, sourcePath_);
     OpenDictionary();
     const auto stopped = [this] { return host_.StopRequested(); };
+    bool empty = false;
 
     if (steps.clearTables) {
         if (stopped()) return TSourceImportOutcome::Stopped;
@@ -36,11 +38,14 @@ TSourceImportOutcome TSourceImportRun::Run(const TImportSteps &steps) {
         CompactDictionary();
         // This connection is the only writer from here on: a text not yet met has no term.
         importTerms_.StartWithEmptyTables();
+        empty = true;
         LogDone();
     } else if (TablesAreEmpty()) {
         // A new dictionary is the same case.
         importTerms_.StartWithEmptyTables();
+        empty = true;
     }
+    bulk_ = empty && bulkWhenEmpty_;
     if (steps.terms1 && (stopped() || !ImportTerms(*source, TTermTable::Term1))) {
         return TSourceImportOutcome::Stopped;
     }
@@ -59,6 +64,23 @@ TSourceImportOutcome TSourceImportRun::Run(const TImportSteps &steps) {
     source.reset();
     host_.Log(QStringLiteral("Import databáze je ukončen."));
     return TSourceImportOutcome::Completed;
+}
+
+void TSourceImportRun::StartBulkFill(std::initializer_list<const char *> deferred) {
+    bulkFill_.emplace(connection_);
+    deferredIndexes_.emplace(connection_, deferred);
+    keywords_.UseRowBuffer(&keywordRows_);
+}
+
+void TSourceImportRun::EndBulkFill() {
+    keywords_.UseRowBuffer(nullptr);
+    keywordRows_.Write(connection_);
+    // Every term of the fill, in one statement.
+    importTerms_.IndexNewTerms(connection_);
+    deferredIndexes_->Build();
+    deferredIndexes_.reset();
+    bulkFill_->Commit();
+    bulkFill_.reset();
 }
 
 void TSourceImportRun::OpenDictionary() {
@@ -107,10 +129,15 @@ bool TSourceImportRun::ImportTerms(TSourceReader &source, TTermTable table) {
     progress_.StartStep(source.RowCount());
     const QString mark = QStringLiteral(">>");
     // A cross-reference's marked word is no term of this language: the pair step stores it.
-    const bool completed = ForEachRow(rows, [&] {
-        const QString word = rows.Text(0);
-        if (!word.isEmpty() && !word.contains(mark)) store_.FindOrInsertTerm(table, word);
-    });
+    const bool completed = ForEachRow(
+        rows,
+        [&] {
+            const QString word = rows.Text(0);
+            if (!word.isEmpty() && !word.contains(mark)) store_.FindOrInsertTerm(table, word);
+        },
+        table == TTermTable::Term1
+            ? std::initializer_list<const char *>{"Term1_Term", "Term1_TermNoAccents"}
+            : std::initializer_list<const char *>{"Term2_Term", "Term2_TermNoAccents"});
     if (completed) LogDone();
     return completed;
 }
@@ -120,37 +147,79 @@ bool TSourceImportRun::ImportPairs(TSourceReader &source) {
     TStatement &rows = source.Pairs();
     progress_.StartStep(source.RowCount());
     // A refused row (a repeated pair) is passed over.
-    const bool completed = ForEachRow(rows, [&] {
-        const TPairValues pair = source.PairOfRow();
-        TPairTerms terms;
-        if (store_.InsertTranslation(pair, terms) > 0) keywords_.UpdatePairKeywords(pair, terms);
-    });
+    // The term indexes stay: the terms are in, the pairs add only a few.
+    const bool completed =
+        ForEachRow(rows,
+                   [&] {
+                       const TPairValues pair = source.PairOfRow();
+                       TPairTerms terms;
+                       if (store_.InsertTranslation(pair, terms) > 0) {
+                           keywords_.UpdatePairKeywords(pair, terms);
+                       }
+                   },
+                   {"Translation_Term1", "Translation_Term2", "Keyword1_Term", "Keyword2_Term"});
     if (completed) LogDone();
     return completed;
 }
 
-bool TSourceImportRun::ForEachRow(TStatement &rows, const std::function<void()> &importRow) {
+bool TSourceImportRun::ForEachRow(TStatement &rows, const std::function<void()> &importRow,
+                                  std::initializer_list<const char *> deferred) {
+    // Committed with the step, before its end is logged: what the log calls done is in the file.
+    if (bulk_) StartBulkFill(deferred);
+    try {
+        const bool completed = ImportBatches(rows, importRow);
+        if (bulkFill_) EndBulkFill();
+        return completed;
+    } catch (...) {
+        // The failed batch is rolled back already; the batches before it stay.
+        if (bulkFill_) {
+            keywordRows_.Drop();
+            EndBulkFill();
+        }
+        throw;
+    }
+}
+
+bool TSourceImportRun::ImportBatches(TStatement &rows, const std::function<void()> &importRow) {
+    // Inside a bulk fill a batch is a savepoint of its transaction.
     std::optional<TTransaction> transaction;
+    std::optional<TSavepoint> savepoint;
+    const auto commit = [&] {
+        if (savepoint) {
+            savepoint->Release();
+            savepoint.reset();
+            keywordRows_.Keep();
+        } else if (transaction) {
+            importTerms_.IndexNewTerms(connection_);
+            transaction->Commit();
+            transaction.reset();
+        }
+    };
     int rowsInTransaction = 0;
     bool stopped = false;
     for (;;) {
         stopped = host_.StopRequested();
         if (stopped || !rows.Step()) break;
-        if (!transaction) transaction.emplace(connection_);
+        if (bulkFill_ && !savepoint) {
+            savepoint.emplace(connection_);
+        } else if (!bulkFill_ && !transaction) {
+            transaction.emplace(connection_);
+        }
         progress_.RowDone();
         importRow();
         if (++rowsInTransaction == rowsPerTransaction_) {
-            importTerms_.IndexNewTerms(connection_);
-            transaction->Commit();
-            transaction.reset();
+            commit();
             rowsInTransaction = 0;
+            // Past the memory's limit terms are looked up in the file again, by its index.
+            if (bulkFill_ && !(importTerms_.KnowsEveryRow(TTermTable::Term1) &&
+                               importTerms_.KnowsEveryRow(TTermTable::Term2))) {
+                EndBulkFill();
+                bulk_ = false;
+            }
         }
     }
     // A stop keeps the rows done so far: each of them was written whole.
-    if (transaction) {
-        importTerms_.IndexNewTerms(connection_);
-        transaction->Commit();
-    }
+    commit();
     rows.Reset();
     return !stopped;
 }

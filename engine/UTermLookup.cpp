@@ -31,8 +31,8 @@ int RoundedShare(int part, int whole) {
 
 }  // namespace
 
-TTermLookup::TTermLookup(TWorkerCursors &cursors, TTermLookupSink &sink)
-    : cursors_(cursors), sink_(sink), batch_(sink) {}
+TTermLookup::TTermLookup(TWorkerCursors &cursors, TTermLookupSink &sink, int patternWalk)
+    : cursors_(cursors), sink_(sink), patternWalk_(patternWalk), batch_(sink) {}
 
 void TTermLookup::Execute(const TSearchParams &request, std::uint32_t localeId) {
     request_ = request;
@@ -71,14 +71,18 @@ void TTermLookup::Run() {
                 if (!sink_.StopRequested()) ReadRows(statement, current, false);
             }
         } else if (request_.searchKind == TSearchKind::Pattern) {
+            const bool trigramIndex =
+                TermTrigrams::HasIndex(cursors_.connection, TermTableOf(side));
             const TTermStatement statement = TermQuery::PatternStatement(
-                side, current, request_.sort,
-                TermTrigrams::HasIndex(cursors_.connection, TermTableOf(side)),
-                request_.ignoreDiacritics);
+                side, current, request_.sort, trigramIndex, request_.ignoreDiacritics);
             sink_.SetEffectiveText(statement.effectiveText);
             found_ = true;
             // A pattern without pieces finds nothing rather than everything or an error.
-            if (!statement.sql.isEmpty()) ReadRows(statement, current, true);
+            if (!statement.sql.isEmpty() && request_.sort && patternWalk_ > 0) {
+                ReadSortedPattern(side, current, trigramIndex);
+            } else if (!statement.sql.isEmpty()) {
+                ReadRows(statement, current, true);
+            }
         }
         HandOverPendingGroup();
         batch_.Flush();
@@ -98,21 +102,64 @@ void TTermLookup::ReadRows(const TTermStatement &statement, const QString &curre
     TTranslationReader translations = cursors_.Translations();
     for (bool row = StepShowingBusy(query, showBusy); row && !sink_.StopRequested();
          row = query.Step()) {
-        const qint64 id = query.Int(1);
         const QString text = query.Text(0);
         if (!Passes(statement.check, text, currentText)) {
             batch_.Poll();
             continue;
         }
-        // The rows that decide whether the term is shown are its children, read here once.
-        TFind find{id, translations.Read(id, SearchedSide(request_.direction))};
-        if (TTranslationReader::AnySelected(find.rows, request_.selectedDicts)) {
-            found_ = true;
-            CollectTerm(text, std::move(find));
-            if (request_.searchKind == TSearchKind::Beginning) TintFirstMatch(currentText, text);
-        }
-        batch_.Poll();
+        TakeRow(text, query.Int(1), currentText, translations);
     }
+}
+
+void TTermLookup::ReadSortedPattern(TLanguageSide side, const QString &currentText,
+                                    bool trigramIndex) {
+    // The sorted statement sorts every match before its first row: on a large dictionary a
+    // common piece keeps the first screen waiting. The term index has the same order, and its
+    // first rows hold the first matches of a common piece; a rare one gets the statement.
+    const TTermStatement walk =
+        TermQuery::PatternWalkStatement(side, currentText, request_.ignoreDiacritics);
+    TStatement &query = cursors_.connection.Prepare(walk.sql);
+    for (int i = 0; i < walk.values.size(); ++i) query.Bind(i + 1, walk.values[i]);
+    TTranslationReader translations = cursors_.Translations();
+    TTermPosition last;
+    int walked = 0;
+    int shown = 0;
+    bool rest = true;
+    // One term past the screen closes the group of equal spellings of its last term.
+    while (walked < patternWalk_ && shown <= FirstScreen && !sink_.StopRequested()) {
+        if (!(walked == 0 ? StepShowingBusy(query, true) : query.Step())) {
+            rest = false;
+            break;
+        }
+        ++walked;
+        last = {query.Text(0), query.Int(1)};
+        if (query.Int(2) == 0) {
+            batch_.Poll();
+            continue;
+        }
+        if (TakeRow(last.term, last.id, currentText, translations)) ++shown;
+    }
+    query.Reset();
+    if (!rest || walked == 0 || sink_.StopRequested()) return;
+    // The screen goes now, not after the sort; a group of equal spellings may go on in the rest.
+    batch_.Flush();
+    ReadRows(TermQuery::PatternStatementAfter(side, currentText, trigramIndex,
+                                              request_.ignoreDiacritics, last),
+             currentText, true);
+}
+
+bool TTermLookup::TakeRow(const QString &text, qint64 id, const QString &currentText,
+                          TTranslationReader &translations) {
+    // The rows that decide whether the term is shown are its children, read here once.
+    TFind find{id, translations.Read(id, SearchedSide(request_.direction))};
+    const bool shown = TTranslationReader::AnySelected(find.rows, request_.selectedDicts);
+    if (shown) {
+        found_ = true;
+        CollectTerm(text, std::move(find));
+        if (request_.searchKind == TSearchKind::Beginning) TintFirstMatch(currentText, text);
+    }
+    batch_.Poll();
+    return shown;
 }
 
 bool TTermLookup::StepShowingBusy(TStatement &query, bool showBusy) {

@@ -18,6 +18,57 @@ QString OrderBy(bool sort) {
     return sort ? QStringLiteral(" ORDER BY Term") : QString();
 }
 
+// With accents ignored both sides of LIKE are folded (AccentFolding::Fold).
+QStringList LikeValues(const QString &patternText, bool ignoreAccents) {
+    QStringList values;
+    for (const QString &piece : PatternPieces(patternText)) {
+        values << QLatin1Char('%') + (ignoreAccents ? AccentFolding::Fold(piece) : piece) +
+                      QLatin1Char('%');
+    }
+    return values;
+}
+
+QStringList LikeConditions(qsizetype count, bool ignoreAccents) {
+    QStringList conditions;
+    for (qsizetype i = 0; i < count; ++i) {
+        conditions << (ignoreAccents ? QStringLiteral("FoldAccents(Term) LIKE ?%1")
+                                     : QStringLiteral("Term LIKE ?%1"))
+                          .arg(i + 1);
+    }
+    return conditions;
+}
+
+TTermStatement Pattern(TLanguageSide side, const QString &text, bool sort, bool trigramIndex,
+                       bool ignoreAccents, const TTermPosition *after) {
+    TTermStatement statement;
+    statement.effectiveText = PatternText(text);
+    statement.values = LikeValues(statement.effectiveText, ignoreAccents);
+    if (statement.values.isEmpty()) return statement;
+    QStringList conditions = LikeConditions(statement.values.size(), ignoreAccents);
+    // The trigram index holds the terms unfolded: it cannot narrow a folded comparison.
+    const std::optional<QString> match = trigramIndex && !ignoreAccents
+                                             ? TermTrigrams::MatchExpression(statement.values)
+                                             : std::nullopt;
+    if (match) {
+        conditions.prepend(QStringLiteral("ID IN (SELECT rowid FROM %1Trigram WHERE %1Trigram "
+                                          "MATCH ?%2)")
+                               .arg(TermTable(side))
+                               .arg(statement.values.size() + 1));
+        statement.values << *match;
+    }
+    if (after) {
+        // Compared under the column's collation, as the term index orders.
+        const qsizetype term = statement.values.size() + 1;
+        conditions << QStringLiteral("(Term > ?%1 OR (Term = ?%1 AND ID > CAST(?%2 AS INTEGER)))")
+                          .arg(term)
+                          .arg(term + 1);
+        statement.values << after->term << QString::number(after->id);
+    }
+    statement.sql = QStringLiteral("SELECT Term, ID FROM %1 WHERE ").arg(TermTable(side)) +
+                    conditions.join(QStringLiteral(" AND ")) + OrderBy(sort);
+    return statement;
+}
+
 }  // namespace
 
 TTermStatement RangeStatement(TLanguageSide side, const QString &text, bool sort) {
@@ -54,30 +105,23 @@ std::vector<TTermStatement> BeginningStatements(TLanguageSide side, const QStrin
 
 TTermStatement PatternStatement(TLanguageSide side, const QString &text, bool sort,
                                 bool trigramIndex, bool ignoreAccents) {
+    return Pattern(side, text, sort, trigramIndex, ignoreAccents, nullptr);
+}
+
+TTermStatement PatternStatementAfter(TLanguageSide side, const QString &text, bool trigramIndex,
+                                     bool ignoreAccents, const TTermPosition &after) {
+    return Pattern(side, text, true, trigramIndex, ignoreAccents, &after);
+}
+
+TTermStatement PatternWalkStatement(TLanguageSide side, const QString &text, bool ignoreAccents) {
     TTermStatement statement;
     statement.effectiveText = PatternText(text);
-    const QStringList pieces = PatternPieces(statement.effectiveText);
-    if (pieces.isEmpty()) return statement;
-    QStringList conditions;
-    for (int i = 0; i < pieces.size(); ++i) {
-        conditions << (ignoreAccents ? QStringLiteral("FoldAccents(Term) LIKE ?%1")
-                                     : QStringLiteral("Term LIKE ?%1"))
-                          .arg(i + 1);
-        const QString piece = ignoreAccents ? AccentFolding::Fold(pieces[i]) : pieces[i];
-        statement.values << QLatin1Char('%') + piece + QLatin1Char('%');
-    }
-    const std::optional<QString> match = trigramIndex && !ignoreAccents
-                                             ? TermTrigrams::MatchExpression(statement.values)
-                                             : std::nullopt;
-    if (match) {
-        conditions.prepend(QStringLiteral("ID IN (SELECT rowid FROM %1Trigram WHERE %1Trigram "
-                                          "MATCH ?%2)")
-                               .arg(TermTable(side))
-                               .arg(statement.values.size() + 1));
-        statement.values << *match;
-    }
-    statement.sql = QStringLiteral("SELECT Term, ID FROM %1 WHERE ").arg(TermTable(side)) +
-                    conditions.join(QStringLiteral(" AND ")) + OrderBy(sort);
+    statement.values = LikeValues(statement.effectiveText, ignoreAccents);
+    if (statement.values.isEmpty()) return statement;
+    statement.sql = QStringLiteral("SELECT Term, ID, %1 FROM %2 ORDER BY Term")
+                        .arg(LikeConditions(statement.values.size(), ignoreAccents)
+                                 .join(QStringLiteral(" AND ")),
+                             TermTable(side));
     return statement;
 }
 

@@ -2,13 +2,20 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QtGlobal>
+#include <vector>
 
 #include "engine/ULanguageSide.h"
 
-#include <vector>
-
 // What a row must show before it counts as found: an index range holds neighbours too.
 enum class TTermCheck { None, BeginsIgnoringCase, BeginsIgnoringAccents };
+
+// A term's place in the order of a sorted lookup: its text under the term column's collation,
+// then its ID, the order of the term index.
+struct TTermPosition {
+    QString term;
+    qint64 id = 0;
+};
 
 // The statement of one term lookup attempt: constant SQL for the searched side's term table and
 // the values bound to ?1, ?2, ... in order. Rows are (Term, ID).
@@ -41,6 +48,15 @@ std::vector<TTermStatement> BeginningStatements(TLanguageSide side, const QStrin
 // the trigram index cannot narrow.
 TTermStatement PatternStatement(TLanguageSide side, const QString &text, bool sort,
                                 bool trigramIndex = false, bool ignoreAccents = false);
+
+// The sorted pattern statement for the terms after the position only.
+TTermStatement PatternStatementAfter(TLanguageSide side, const QString &text, bool trigramIndex,
+                                     bool ignoreAccents, const TTermPosition &after);
+// Every term of the side in the order of the sorted pattern statement, read from the term
+// index without sorting: rows are (Term, ID, 1 when the term has every piece, else 0), the
+// pieces compared as PatternStatement compares them. sql is empty when the pattern leaves no
+// piece.
+TTermStatement PatternWalkStatement(TLanguageSide side, const QString &text, bool ignoreAccents);
 
 // The pattern in LIKE terms: "*" becomes "%", "?" becomes "_", double quotes are removed.
 QString PatternText(const QString &text);

@@ -452,3 +452,92 @@ TEST(RemainingTime, ProgressStartsEachStepAfresh) {
 }
 
 }  // namespace
+
+// Every row of every table, the trigram index, the schema (so also which indexes exist) and
+// whether every index holds exactly its table's rows.
+QStringList DumpOfFile(const QString &path) {
+    TConnection connection;
+    connection.Open(DatabaseUri(path, TOpenMode::ReadOnly));
+    QStringList dump;
+    for (const char *sql :
+         {"SELECT type, name, sql FROM sqlite_schema ORDER BY name",
+          "SELECT * FROM sqlite_sequence ORDER BY name", "SELECT * FROM Term1 ORDER BY ID",
+          "SELECT * FROM Term2 ORDER BY ID", "SELECT * FROM Translation ORDER BY ID",
+          "SELECT * FROM Keyword1 ORDER BY Keyword, Term",
+          "SELECT * FROM Keyword2 ORDER BY Keyword, Term",
+          "SELECT rowid, Term FROM Term1Trigram ORDER BY rowid",
+          "SELECT rowid, Term FROM Term2Trigram ORDER BY rowid",
+          "SELECT AvailableDicts FROM Properties", "PRAGMA integrity_check"}) {
+        dump << QString::fromLatin1(sql);
+        TStatement rows(connection.Handle(), QString::fromLatin1(sql));
+        while (rows.Step()) {
+            QStringList values;
+            for (int column = 0; column < rows.ColumnCount(); ++column) {
+                values << rows.Value(column).toString();
+            }
+            dump << values.join(QStringLiteral(" | "));
+        }
+    }
+    return dump;
+}
+
+TEST(SourceImportBulkFill, LeavesTheFileARowByRowImportLeaves) {
+    struct Case {
+        const char *name;
+        TImportSteps steps;
+        int stopAtPairRow;  // 0 never
+        bool fails;
+    };
+    std::vector<TTestSourceRow> rows = {
+        {"take care", "dávat pozor", 3, {}, "first", "pozor"},
+        {"take care", "pečovat", 1, {}, "last"},  // the phrase's keywords are replaced
+        {"Take Care", "Pozor", 1},
+        {"houses of cards", "domečky z karet", 2},
+        {"house", "dům", 1, "c1"},
+        {"house", "dům", 1, "c1"},  // a repeated pair is refused
+        {"home", ">> house", 1},
+        {">> dům", "domov", 1},
+        {"čaj o páté", "five o'clock tea", 4},
+        {"look after", "starat se", 1, {}, "care"},
+    };
+    std::vector<TTestSourceRow> failing = rows;
+    failing.push_back({QString(300, QLatin1Char('x')), "dlouhé", 2});
+    for (const Case &c : std::initializer_list<Case>{
+             {"completed", {}, 0, false},
+             {"without clearing", Steps(false, true, true, true, false), 0, false},
+             {"stopped", {}, 5, false},
+             {"failed", Steps(false, true, true, true, false), 0, true},
+         }) {
+        SCOPED_TRACE(c.name);
+        QStringList dumps[2];
+        for (const bool bulk : {false, true}) {
+            TStoreFixture f;
+            const QString source = f.dict.Folder() + QStringLiteral("/source.db");
+            WriteTestSource(source, c.fails ? failing : rows);
+            TRecordingHost host;
+            host.dictionaryPath = f.dict.Path();
+            TSourceImportProgress progress;
+            host.stopWhen = [&] {
+                return c.stopAtPairRow > 0 &&
+                       host.log.contains(QStringLiteral("Tabulka dvojic + klíče...")) &&
+                       progress.RowsDone() == c.stopAtPairRow;
+            };
+            f.dict.CloseConnection();
+            // Batches of two: a phrase met again lies in another batch than its first pair.
+            TSourceImportRun importer(f.dict.Path(), source, host, progress, 2, bulk);
+            if (c.fails) {
+                EXPECT_THROW(importer.Run(c.steps), TDatabaseError);
+            } else {
+                importer.Run(c.steps);
+            }
+            dumps[bulk] = DumpOfFile(f.dict.Path());
+        }
+        EXPECT_GT(dumps[0].size(), 40);
+        // Each step's bulk fill drops and builds these, so both files must have them.
+        const QString rowByRow = dumps[0].join(QLatin1Char('\n'));
+        for (const char *index : TDeferredIndexes::All) {
+            EXPECT_TRUE(rowByRow.contains(QLatin1String(index))) << index;
+        }
+        EXPECT_THAT(dumps[1], ElementsAreArray(dumps[0]));
+    }
+}

@@ -6,6 +6,7 @@
 #include "tests/support/Utf8.h"
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -44,11 +45,12 @@ public:
 class TermLookupTest : public testing::Test {
 protected:
     QStringList Lookup(const QString &text, TSearchKind kind, TWordRoot wordRoot = TWordRoot::Off,
-                       TDirection direction = TDirection::FromLang1) {
+                       TDirection direction = TDirection::FromLang1,
+                       int patternWalk = TTermLookup::DefaultPatternWalk) {
         TConnection connection;
         connection.Open(DatabaseUri(dict_.Path(), TOpenMode::ReadOnly));
         TWorkerCursors cursors(connection);
-        TTermLookup lookup(cursors, sink_);
+        TTermLookup lookup(cursors, sink_, patternWalk);
         lookup.Execute({text, direction, kind, wordRoot, sort_, selectedDicts_, ignoreDiacritics_},
                        direction == TDirection::FromLang1 ? 1033 : 1029);
         return TextsOf(sink_.handedOver, direction);
@@ -215,6 +217,48 @@ TEST_F(TermLookupTest, PatternStatementShowsTheBusyPointerWhileItOpens) {
     Pairs({"book"});
     Lookup(U("b*k"), TSearchKind::Pattern);
     EXPECT_THAT(sink_.busyChanges, ElementsAre(true, false));
+}
+
+TEST_F(TermLookupTest, SortedPatternFindsTheSameTermsInTheSameOrderWhateverTheWalk) {
+    // Many matches, spellings equal but for case, and canonically equal texts (precomposed and
+    // combining accent), which only their IDs order: the walk's last term may be any of them.
+    const QStringList syllables = {U("ous"), U("a"), U("é"), U("e\u0301"), U("Ou"), U("ž"), U("s")};
+    for (int i = 0; i < 343; ++i) {
+        const QString word = syllables[i % 7] + syllables[(i / 7) % 7] + syllables[i / 49];
+        dict_.AddPair(word, U("x"), 1);
+        if (i % 3 == 0) dict_.AddPair(word.toUpper(), U("y"), 2);
+        if (i % 4 == 0) dict_.AddPair(U("x"), word, 1);
+    }
+    struct Case {
+        const char *pattern;
+        TDirection direction;
+        bool ignoreDiacritics;
+    };
+    for (const Case &c : std::initializer_list<Case>{
+             {"ous", TDirection::FromLang1, false},
+             {"a*s", TDirection::FromLang1, false},
+             {"é+ou", TDirection::FromLang1, false},
+             {"žžž", TDirection::FromLang1, false},
+             {"?", TDirection::FromLang2, false},
+             // Plain letters that only accented ones match, and canonically equal accents.
+             {"zz+OU", TDirection::FromLang1, true},
+             {"é", TDirection::FromLang1, true},
+             {"e?s", TDirection::FromLang1, true},
+             {"?z", TDirection::FromLang2, true},
+         }) {
+        SCOPED_TRACE(c.pattern);
+        ignoreDiacritics_ = c.ignoreDiacritics;
+        sink_.handedOver.clear();
+        Lookup(U(c.pattern), TSearchKind::Pattern, TWordRoot::Off, c.direction, 0);
+        const std::vector<qint64> sorted = sink_.handedOver;
+        EXPECT_FALSE(sorted.empty());
+        for (const int walk : {1, 2, 3, 7, 60, TTermLookup::DefaultPatternWalk}) {
+            SCOPED_TRACE(walk);
+            sink_.handedOver.clear();
+            Lookup(U(c.pattern), TSearchKind::Pattern, TWordRoot::Off, c.direction, walk);
+            EXPECT_THAT(sink_.handedOver, ElementsAreArray(sorted));
+        }
+    }
 }
 
 TEST_F(TermLookupTest, DoubleQuoteInAStandardSearchIsSearchedForLiterally) {

@@ -1,18 +1,7 @@
 #include "tools/synth/USynthWriter.h"
 
-#include <array>
-
 #include "engine/UKeywordText.h"
 #include "engine/UTermTrigrams.h"
-
-namespace {
-
-// Indexes that only lookups read; the fill itself needs none of them.
-constexpr std::array DeferredIndexNames = {
-    "Term1_Term",        "Term2_Term",        "Term1_TermNoAccents", "Term2_TermNoAccents",
-    "Translation_Term1", "Translation_Term2", "Keyword1_Term",       "Keyword2_Term"};
-
-}  // namespace
 
 struct TSynthWriter::TTermTableWriter {
     TTermTableWriter(TConnection &connection, TTermTable table, bool stemmed)
@@ -36,19 +25,7 @@ struct TSynthWriter::TTermTableWriter {
 };
 
 TSynthWriter::TSynthWriter(TConnection &connection, int lang1Id)
-    : connection_(connection), lang1Id_(lang1Id) {
-    TStatement schema(connection_.Handle(),
-                      QStringLiteral("SELECT sql FROM sqlite_schema WHERE type = 'index' AND "
-                                     "name = ?1"));
-    for (const char *name : DeferredIndexNames) {
-        schema.Reset();
-        schema.Bind(1, QString::fromLatin1(name));
-        if (!schema.Step()) continue;
-        deferredIndexes_.append(schema.Text(0));
-        // A table with a statement still reading it cannot lose an index.
-        schema.Reset();
-        connection_.Execute(QStringLiteral("DROP INDEX %1").arg(QLatin1String(name)));
-    }
+    : connection_(connection), lang1Id_(lang1Id), deferredIndexes_(connection) {
     term1_ = std::make_unique<TTermTableWriter>(connection_, TTermTable::Term1, true);
     term2_ = std::make_unique<TTermTableWriter>(connection_, TTermTable::Term2, false);
     insertPair_ = std::make_unique<TStatement>(
@@ -106,7 +83,6 @@ void TSynthWriter::AddPair(const TPairValues &pair) {
 }
 
 void TSynthWriter::Finish() {
-    for (const QString &sql : deferredIndexes_) connection_.Execute(sql);
-    deferredIndexes_.clear();
+    deferredIndexes_.Build();
     TermTrigrams::Refill(connection_);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/UDatabase.h"
+#include "engine/UDeferredIndexes.h"
 #include "engine/UPairValues.h"
 #include "engine/URecordStore.h"
 
@@ -33,7 +34,7 @@ private:
 
     TConnection &connection_;
     int lang1Id_;
-    QStringList deferredIndexes_;
+    TDeferredIndexes deferredIndexes_;
     std::unique_ptr<TTermTableWriter> term1_;
     std::unique_ptr<TTermTableWriter> term2_;
     std::unique_ptr<TStatement> insertPair_;
