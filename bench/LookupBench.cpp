@@ -1,6 +1,7 @@
 #include "bench/LookupBench.h"
 
 #include <QElapsedTimer>
+#include <functional>
 #include <memory>
 
 #include "bench/TBenchNames.h"
@@ -45,12 +46,15 @@ void WaitForSearch(TDictionary &engine) {
 
 // From StartSearch to the end of both workers; first_ms: to the first top-level node, screen_ms:
 // to the first screen of top-level nodes (all of them when there are fewer), last_ms: to the
-// last node of the term tree (the term worker's last find with its children).
-void Lookup(benchmark::State &state, const QString &path, const QString &text, TSearchKind kind) {
+// last node of the term tree (the term worker's last find with its children). configure: settings
+// other than the defaults.
+void Lookup(benchmark::State &state, const QString &path, const QString &text, TSearchKind kind,
+            const std::function<void(TSearchSettings &)> &configure = {}) {
     TOpenEngine open(path);
     if (!open.engine.IsDictionaryOpen()) return state.SkipWithError("dictionary did not open");
     TLookup &lookup = open.engine.Lookup();
     open.engine.Settings().Search().SetSearchKind(kind);
+    if (configure) configure(open.engine.Settings().Search());
     // The first lookup of an engine also starts the worker threads, which open their collators
     // and prepare their statements; the lookups after it are measured.
     open.engine.StartSearch(text);
@@ -164,6 +168,23 @@ void RegisterLookupBenchmarks(const TBenchDictionary &dictionary) {
         RegisterTimed(
             Bench::Name("lookup", dictionary.label, prefix),
             [=](benchmark::State &state) { Lookup(state, path, prefix, TSearchKind::Beginning); });
+    }
+    // "accents" ignores accents, "lookup2" counts them in the text typed with its accents; both
+    // are named by the text without them. Without the word root, as their plainest ways: a retry
+    // with a shorter text would be another lookup.
+    for (const auto &[plain, accented] : dictionary.accentPrefixes) {
+        for (const bool ignore : {false, true}) {
+            const QString text = ignore ? plain : accented;
+            RegisterTimed(Bench::Name(ignore ? "accents" : "lookup2", dictionary.label, plain),
+                          [=](benchmark::State &state) {
+                              Lookup(state, path, text, TSearchKind::Beginning,
+                                     [ignore](TSearchSettings &search) {
+                                         search.SetDirection(TDirection::FromLang2);
+                                         search.SetWordRoot(TWordRoot::Off);
+                                         search.SetIgnoreDiacritics(ignore);
+                                     });
+                          });
+        }
     }
     for (const QString &pattern : dictionary.patterns) {
         RegisterTimed(

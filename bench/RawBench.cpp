@@ -43,18 +43,53 @@ private:
     TStatement range_;
 };
 
+// The indexed range of the second language's terms that begin with a prefix, accents counted;
+// with NoAccents ignored, through the index of that collation.
+template <bool NoAccents>
+class TSecondRangeQuery {
+public:
+    TSecondRangeQuery(TConnection &connection, const QString &prefix)
+        : prefix_(prefix),
+          range_(connection.Handle(),
+                 NoAccents ? QStringLiteral("SELECT Term, ID FROM Term2 WHERE Term COLLATE "
+                                            "NOACCENTS >= ?1 AND Term COLLATE NOACCENTS <= ?2")
+                           : QStringLiteral("SELECT Term, ID FROM Term2 WHERE Term >= ?1 AND "
+                                            "Term <= ?2")) {}
+
+    TStatement &Start() {
+        range_.Reset();
+        range_.Bind(1, prefix_);
+        range_.Bind(2, prefix_ + Ya);
+        return range_;
+    }
+
+private:
+    QString prefix_;
+    TStatement range_;
+};
+
 // What a lookup does for each term it finds, done the plainest way: the subject-field seek,
 // then the children with each child's text.
 class TPlainTree {
 public:
-    explicit TPlainTree(TConnection &connection)
-        : filter_(connection.Handle(),
-                  QStringLiteral("SELECT Reference, Profession FROM Translation WHERE Term1 = ?1")),
+    TPlainTree(TConnection &connection, bool second)
+        : foreignReference_(second ? 1 : 2),
+          filter_(connection.Handle(),
+                  second ? QStringLiteral(
+                               "SELECT Reference, Profession FROM Translation WHERE Term2 = ?1")
+                         : QStringLiteral(
+                               "SELECT Reference, Profession FROM Translation WHERE Term1 = ?1")),
           children_(connection.Handle(),
-                    QStringLiteral("SELECT ID, Reference, Term2, Profession, Article2, Comment "
-                                   "FROM Translation WHERE Term1 = ?1")),
-          text1_(connection.Handle(), QStringLiteral("SELECT Term FROM Term1 WHERE ID = ?1")),
-          text2_(connection.Handle(), QStringLiteral("SELECT Term FROM Term2 WHERE ID = ?1")) {}
+                    second ? QStringLiteral("SELECT ID, Reference, Term1, Profession, Article1, "
+                                            "Comment FROM Translation WHERE Term2 = ?1")
+                           : QStringLiteral("SELECT ID, Reference, Term2, Profession, Article2, "
+                                            "Comment FROM Translation WHERE Term1 = ?1")),
+          own_(connection.Handle(), second
+                                        ? QStringLiteral("SELECT Term FROM Term2 WHERE ID = ?1")
+                                        : QStringLiteral("SELECT Term FROM Term1 WHERE ID = ?1")),
+          other_(connection.Handle(),
+                 second ? QStringLiteral("SELECT Term FROM Term1 WHERE ID = ?1")
+                        : QStringLiteral("SELECT Term FROM Term2 WHERE ID = ?1")) {}
 
     void Start() { terms_ = nodes_ = 0; }
     // The term's node and its children, when it has a pair of its own language.
@@ -62,15 +97,15 @@ public:
         filter_.Reset();
         filter_.Bind(1, id);
         bool passes = false;
-        while (!passes && filter_.Step()) passes = filter_.Int(0) != 2;
+        while (!passes && filter_.Step()) passes = filter_.Int(0) != foreignReference_;
         if (!passes) return;
         ++terms_;
         children_.Reset();
         children_.Bind(1, id);
         while (children_.Step()) {
             const qint64 reference = children_.Int(1);
-            if (reference == 2) continue;
-            TStatement &text = reference == 0 ? text2_ : text1_;
+            if (reference == foreignReference_) continue;
+            TStatement &text = reference == 0 ? other_ : own_;
             text.Reset();
             text.Bind(1, children_.Int(2));
             if (text.Step()) benchmark::DoNotOptimize(text.Text(0));
@@ -86,10 +121,12 @@ public:
     }
 
 private:
+    // A cross-reference of the other language.
+    qint64 foreignReference_;
     TStatement filter_;
     TStatement children_;
-    TStatement text1_;
-    TStatement text2_;
+    TStatement own_;
+    TStatement other_;
     qint64 terms_ = 0;
     qint64 nodes_ = 0;
 };
@@ -163,13 +200,14 @@ void CountRows(benchmark::State &state, const QString &path, const QString &argu
 }
 
 // The tree of a query's terms the plainest way: a node for every term the query returns, its ID
-// in idColumn, its text, read as a lookup reads it, in textColumn (none when -1).
+// in idColumn, its text, read as a lookup reads it, in textColumn (none when -1); second: the
+// terms are of the second language.
 template <class TQuery>
 void BuildPlainTree(benchmark::State &state, const QString &path, const QString &argument,
-                    int idColumn, int textColumn) {
+                    int idColumn, int textColumn, bool second = false) {
     TConnection connection;
     TQuery query(OpenReadOnly(connection, path), argument);
-    TPlainTree tree(connection);
+    TPlainTree tree(connection, second);
     Bench::RunWarm(state, [&] {
         tree.Start();
         TStatement &rows = query.Start();
@@ -246,7 +284,9 @@ void BulkInsertBenchmark(benchmark::State &state, const QString &sourcePath) {
 void RegisterRawBenchmarks(const TBenchDictionary &dictionary) {
     const QString path = dictionary.path;
     // "plain" is what the standard lookup does, done the plainest way: the range, then every
-    // term's node; "plain-pattern" and "plain-phrase" the same for the other two lookups.
+    // term's node; "plain2" and "plain-accents" the same from the second language, accents
+    // counted (the text typed with them) and ignored, both named by the text without them;
+    // "plain-pattern" and "plain-phrase" for the other two lookups.
     for (const QString &prefix : dictionary.prefixes) {
         Bench::Quick(Bench::Name("range", dictionary.label, prefix), [=](benchmark::State &state) {
             CountRows<TRangeQuery>(state, path, prefix, [](TStatement &row) {
@@ -257,6 +297,15 @@ void RegisterRawBenchmarks(const TBenchDictionary &dictionary) {
         Bench::Quick(Bench::Name("plain", dictionary.label, prefix), [=](benchmark::State &state) {
             BuildPlainTree<TRangeQuery>(state, path, prefix, 1, 0);
         });
+    }
+    for (const auto &[plain, accented] : dictionary.accentPrefixes) {
+        Bench::Quick(Bench::Name("plain2", dictionary.label, plain), [=](benchmark::State &state) {
+            BuildPlainTree<TSecondRangeQuery<false>>(state, path, accented, 1, 0, true);
+        });
+        Bench::Quick(Bench::Name("plain-accents", dictionary.label, plain),
+                     [=](benchmark::State &state) {
+                         BuildPlainTree<TSecondRangeQuery<true>>(state, path, plain, 1, 0, true);
+                     });
     }
     for (const QString &pattern : dictionary.patterns) {
         Bench::Quick(Bench::Name("like", dictionary.label, pattern), [=](benchmark::State &state) {

@@ -26,7 +26,9 @@ QList<TBenchDictionary> BenchDictionaries() {
                              {QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("house")},
                              patterns,
                              QStringLiteral("house"),
-                             QStringLiteral("f")});
+                             QStringLiteral("f"),
+                             {{QStringLiteral("dum"), QStringLiteral("dům")},
+                              {QStringLiteral("zlu"), QStringLiteral("žlu")}}});
     }
     // "a", "ab" and "house" as on FreeDict, then prefixes whose results are about as large as
     // theirs there (seed 1 makes the same file every time).
@@ -39,6 +41,7 @@ QList<TBenchDictionary> BenchDictionaries() {
               QStringLiteral("gi"), QStringLiteral("kust"), QStringLiteral("brans")},
              patterns,
              QStringLiteral("house"),
+             {},
              {}});
     }
     return dictionaries;

@@ -19,6 +19,10 @@ struct TGoal {
     bool atMost;
     double limit;
     TMetric baselineMetric = TMetric::Ms;
+    // When set, the ratio is judged over the ratio of these two (ours by metric, the baseline
+    // by baselineMetric): a lookup against another that does the same work its own way.
+    std::string versusOurs = {};
+    std::string versusBaseline = {};
 };
 
 std::optional<double> Read(const TMeasurements &measurements, const std::string &name,
@@ -73,6 +77,11 @@ std::vector<TGoal> Goals(const TMeasurements &measurements) {
             {"first top-level node " + rest, "lookup/" + rest, TMetric::FirstMs, "", true, 1.0});
         goals.push_back({"standard lookup " + rest + " vs plainest way", "lookup/" + rest,
                          TMetric::LastMs, "plain/" + rest, true, 2.0});
+    }
+    for (const std::string &rest : RestsOf(measurements, "accents")) {
+        goals.push_back({"ignoring accents " + rest + " vs standard, per plainest",
+                         "accents/" + rest, TMetric::LastMs, "plain-accents/" + rest, true, 1.5,
+                         TMetric::Ms, "lookup2/" + rest, "plain2/" + rest});
     }
     for (const std::string &rest : RestsOf(measurements, "like")) {
         goals.push_back({"pattern lookup " + rest + " vs raw LIKE scan", "pattern/" + rest,
@@ -142,7 +151,14 @@ void PrintBenchTable(const TMeasurements &measurements, std::ostream &out) {
         const double base =
             ratio ? Read(measurements, goal.baseline, goal.baselineMetric).value_or(missing)
                   : missing;
-        const double judged = ratio ? ours / base : ours;
+        double judged = ratio ? ours / base : ours;
+        if (!goal.versusOurs.empty()) {
+            const double versus =
+                Read(measurements, goal.versusOurs, goal.metric).value_or(missing) /
+                Read(measurements, goal.versusBaseline, goal.baselineMetric).value_or(missing);
+            // A lookup that found nothing has no last node to time.
+            judged = versus > 0 ? judged / versus : missing;
+        }
         std::string result = "not measured";
         if (!std::isnan(judged) && !std::isinf(judged)) {
             const bool met = goal.atMost ? judged <= goal.limit : judged >= goal.limit;
