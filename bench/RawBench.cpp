@@ -22,39 +22,30 @@ TConnection &OpenReadOnly(TConnection &connection, const QString &path) {
     return connection;
 }
 
-// The indexed range of the terms that begin with a prefix.
+// Which term index a range query walks.
+enum class TRange { Lang1, Lang2, Lang2NoAccents };
+
+QString RangeSql(TRange range) {
+    switch (range) {
+        case TRange::Lang1:
+            return QStringLiteral("SELECT Term, ID FROM Term1 WHERE (Term >= ?1) AND (Term <= ?2)");
+        case TRange::Lang2:
+            return QStringLiteral("SELECT Term, ID FROM Term2 WHERE Term >= ?1 AND Term <= ?2");
+        case TRange::Lang2NoAccents:
+            return QStringLiteral(
+                "SELECT Term, ID FROM Term2 WHERE Term COLLATE NOACCENTS >= ?1 "
+                "AND Term COLLATE NOACCENTS <= ?2");
+    }
+    return {};
+}
+
+// The indexed range of the terms that begin with a prefix; in the index of the NOACCENTS
+// collation, accents ignored.
+template <TRange Range = TRange::Lang1>
 class TRangeQuery {
 public:
     TRangeQuery(TConnection &connection, const QString &prefix)
-        : prefix_(prefix),
-          range_(connection.Handle(),
-                 QStringLiteral("SELECT Term, ID FROM Term1 WHERE (Term >= ?1) AND (Term <= ?2)")) {
-    }
-
-    TStatement &Start() {
-        range_.Reset();
-        range_.Bind(1, prefix_);
-        range_.Bind(2, prefix_ + Ya);
-        return range_;
-    }
-
-private:
-    QString prefix_;
-    TStatement range_;
-};
-
-// The indexed range of the second language's terms that begin with a prefix, accents counted;
-// with NoAccents ignored, through the index of that collation.
-template <bool NoAccents>
-class TSecondRangeQuery {
-public:
-    TSecondRangeQuery(TConnection &connection, const QString &prefix)
-        : prefix_(prefix),
-          range_(connection.Handle(),
-                 NoAccents ? QStringLiteral("SELECT Term, ID FROM Term2 WHERE Term COLLATE "
-                                            "NOACCENTS >= ?1 AND Term COLLATE NOACCENTS <= ?2")
-                           : QStringLiteral("SELECT Term, ID FROM Term2 WHERE Term >= ?1 AND "
-                                            "Term <= ?2")) {}
+        : prefix_(prefix), range_(connection.Handle(), RangeSql(Range)) {}
 
     TStatement &Start() {
         range_.Reset();
@@ -289,23 +280,23 @@ void RegisterRawBenchmarks(const TBenchDictionary &dictionary) {
     // "plain-pattern" and "plain-phrase" for the other two lookups.
     for (const QString &prefix : dictionary.prefixes) {
         Bench::Quick(Bench::Name("range", dictionary.label, prefix), [=](benchmark::State &state) {
-            CountRows<TRangeQuery>(state, path, prefix, [](TStatement &row) {
+            CountRows<TRangeQuery<>>(state, path, prefix, [](TStatement &row) {
                 benchmark::DoNotOptimize(row.Text(0));
                 benchmark::DoNotOptimize(row.Int(1));
             });
         });
         Bench::Quick(Bench::Name("plain", dictionary.label, prefix), [=](benchmark::State &state) {
-            BuildPlainTree<TRangeQuery>(state, path, prefix, 1, 0);
+            BuildPlainTree<TRangeQuery<>>(state, path, prefix, 1, 0);
         });
     }
     for (const auto &[plain, accented] : dictionary.accentPrefixes) {
         Bench::Quick(Bench::Name("plain2", dictionary.label, plain), [=](benchmark::State &state) {
-            BuildPlainTree<TSecondRangeQuery<false>>(state, path, accented, 1, 0, true);
+            BuildPlainTree<TRangeQuery<TRange::Lang2>>(state, path, accented, 1, 0, true);
         });
-        Bench::Quick(Bench::Name("plain-accents", dictionary.label, plain),
-                     [=](benchmark::State &state) {
-                         BuildPlainTree<TSecondRangeQuery<true>>(state, path, plain, 1, 0, true);
-                     });
+        Bench::Quick(
+            Bench::Name("plain-accents", dictionary.label, plain), [=](benchmark::State &state) {
+                BuildPlainTree<TRangeQuery<TRange::Lang2NoAccents>>(state, path, plain, 1, 0, true);
+            });
     }
     for (const QString &pattern : dictionary.patterns) {
         Bench::Quick(Bench::Name("like", dictionary.label, pattern), [=](benchmark::State &state) {
