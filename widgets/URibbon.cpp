@@ -20,12 +20,15 @@ TRibbon::TRibbon(QWidget *parent)
     applicationButton_->setAutoRaise(true);
     applicationButton_->setFocusPolicy(Qt::NoFocus);
     applicationButton_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMenuButton));
+    // A picture alone: a screen reader would read just "button".
+    applicationButton_->setAccessibleName(QStringLiteral("Nabídka aplikace"));
 
     tabBar_->setObjectName(QStringLiteral("RibbonTabBar"));
     tabBar_->setDrawBase(false);
     tabBar_->setExpanding(false);
     tabBar_->setDocumentMode(true);
     tabBar_->setFocusPolicy(Qt::NoFocus);
+    tabBar_->setAccessibleName(QStringLiteral("Karty pásu"));
     connect(tabBar_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
     connect(tabBar_, &QTabBar::tabBarDoubleClicked, this, [this] { SetMinimized(!IsMinimized()); });
 

@@ -109,16 +109,18 @@ TEST_F(AccessibleNames, DirectionButtonsNameTheirLanguagesAndFollowThePair) {
     auto *button1 = form.findChild<QAbstractButton *>(QStringLiteral("Language1BarButton"));
     auto *button2 = form.findChild<QAbstractButton *>(QStringLiteral("Language2BarButton"));
     ASSERT_TRUE(button1 && button2);
-    EXPECT_THAT(SpokenOf(*button1).description, testing::HasSubstr("Anglicko-český"));
-    EXPECT_THAT(SpokenOf(*button2).description, testing::HasSubstr("Česko-anglický"));
+    EXPECT_THAT(SpokenOf(*button1).description.toStdString(), testing::HasSubstr("Anglicko-český"));
+    EXPECT_THAT(SpokenOf(*button2).description.toStdString(), testing::HasSubstr("Česko-anglický"));
 
     TLanguagePair &pair = form.Engine().Languages();
     pair.SetLang1Id(2);
-    EXPECT_THAT(SpokenOf(*button1).description, testing::HasSubstr("Německo-český"));
-    EXPECT_THAT(SpokenOf(*button2).description, testing::HasSubstr("Česko-německý"));
+    EXPECT_THAT(SpokenOf(*button1).description.toStdString(), testing::HasSubstr("Německo-český"));
+    EXPECT_THAT(SpokenOf(*button2).description.toStdString(), testing::HasSubstr("Česko-německý"));
     pair.SetLang2Id(3);
-    EXPECT_THAT(SpokenOf(*button1).description, testing::HasSubstr("Německo-francouzský"));
-    EXPECT_THAT(SpokenOf(*button2).description, testing::HasSubstr("Francouzsko-německý"));
+    EXPECT_THAT(SpokenOf(*button1).description.toStdString(),
+                testing::HasSubstr("Německo-francouzský"));
+    EXPECT_THAT(SpokenOf(*button2).description.toStdString(),
+                testing::HasSubstr("Francouzsko-německý"));
 }
 
 // The status bar is read through its panels' names: they must say what the panels show.
