@@ -28,7 +28,6 @@ TRibbon::TRibbon(QWidget *parent)
     tabBar_->setExpanding(false);
     tabBar_->setDocumentMode(true);
     tabBar_->setFocusPolicy(Qt::NoFocus);
-    tabBar_->setAccessibleName(QStringLiteral("Karty pásu"));
     connect(tabBar_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
     connect(tabBar_, &QTabBar::tabBarDoubleClicked, this, [this] { SetMinimized(!IsMinimized()); });
 

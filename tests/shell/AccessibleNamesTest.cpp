@@ -28,10 +28,13 @@ TSpoken SpokenOf(QWidget &widget) {
 }
 
 bool IsInteractive(const QWidget *widget) {
+    // A dock site keeps a tab bar without tabs in reserve, out of sight; Qt names a tab bar
+    // after its current tab only.
+    if (auto *tabs = qobject_cast<const QTabBar *>(widget)) return tabs->count() > 0;
     return qobject_cast<const QAbstractButton *>(widget) ||
            qobject_cast<const QComboBox *>(widget) || qobject_cast<const QLineEdit *>(widget) ||
            qobject_cast<const QAbstractSpinBox *>(widget) ||
-           qobject_cast<const QAbstractItemView *>(widget) || qobject_cast<const QTabBar *>(widget);
+           qobject_cast<const QAbstractItemView *>(widget);
 }
 
 // The object names from the window down to the widget, so that a failure says where it is.
