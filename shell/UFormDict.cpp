@@ -65,6 +65,8 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     editTerm_->setObjectName(QStringLiteral("EditTerm"));
     editTerm_->setMinimumWidth(150);
     editTerm_->setClearButtonEnabled(true);
+    // No label stands beside it on the ribbon.
+    editTerm_->setAccessibleName(QStringLiteral("Hledaný výraz"));
     setCentralWidget(MakeCentralArea());
     mirrors_ = new TSettingMirrors(engine_->Settings(), this);
     keyboard_ = new TKeyboardController(
@@ -75,7 +77,7 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
                                  TSkinLibrary::FolderIn(engine_->Session().ProgramFolder()), this);
     ribbon_ = new TRibbon(this);
     FillMainRibbon(*ribbon_, *commands_, *editTerm_, *mirrors_, *keyboard_, *appearance_,
-                   *skins_->SkinRow);
+                   *skins_->SkinRow, engine_->Languages());
     ribbon_->SetApplicationButtonIcon(TApplicationImages::ApplicationIcon());
     setWindowIcon(TApplicationImages::ApplicationIcon());
     setMenuWidget(ribbon_);

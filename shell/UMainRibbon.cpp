@@ -3,12 +3,30 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "engine/ULanguages.h"
 #include "shell/USubjectFieldButtons.h"
 
 namespace {
 
+// Both direction buttons carry one caption and a flag: for a screen reader each describes the
+// direction it selects, in the languages of the open dictionary.
+void DescribeDirectionButtons(const TLanguagePair &languages, QToolButton &button1,
+                              QToolButton &button2) {
+    const auto describe = [&languages, &button1, &button2] {
+        const int lang1 = languages.Lang1Id();
+        const int lang2 = languages.Lang2Id();
+        button1.setAccessibleDescription(Languages::DirectionTitle(lang1, lang2) +
+                                         QStringLiteral(" překlad"));
+        button2.setAccessibleDescription(Languages::DirectionTitle(lang2, lang1) +
+                                         QStringLiteral(" překlad"));
+    };
+    describe();
+    QObject::connect(&languages, &TLanguagePair::lang1IdChanged, &button1, describe);
+    QObject::connect(&languages, &TLanguagePair::lang2IdChanged, &button1, describe);
+}
+
 void FillDictionariesTab(TRibbonTab &tab, TMainCommands &commands, QLineEdit &editTerm,
-                         TSettingMirrors &mirrors) {
+                         TSettingMirrors &mirrors, const TLanguagePair &languages) {
     TRibbonGroup &search =
         tab.AddGroup(QStringLiteral("Parametry vyhledávání"), QStringLiteral("ParametryHledani"));
     // The search box shares its column with short buttons to leave room for the other groups.
@@ -29,10 +47,11 @@ void FillDictionariesTab(TRibbonTab &tab, TMainCommands &commands, QLineEdit &ed
     TRibbonGroup &direction =
         tab.AddGroup(QStringLiteral("Směr překladu"), QStringLiteral("SmerPrekladu"));
     // Flags alone: both commands share one caption, which the tooltip tells.
-    direction.AddIconButton(commands.SetLanguage1)
-        ->setObjectName(QStringLiteral("Language1BarButton"));
-    direction.AddIconButton(commands.SetLanguage2)
-        ->setObjectName(QStringLiteral("Language2BarButton"));
+    QToolButton *language1 = direction.AddIconButton(commands.SetLanguage1);
+    language1->setObjectName(QStringLiteral("Language1BarButton"));
+    QToolButton *language2 = direction.AddIconButton(commands.SetLanguage2);
+    language2->setObjectName(QStringLiteral("Language2BarButton"));
+    DescribeDirectionButtons(languages, *language1, *language2);
 
     TRibbonGroup &fields =
         tab.AddGroup(QStringLiteral("Výběr slovníků"), QStringLiteral("VyberSlovniku"));
@@ -97,8 +116,10 @@ void FillSystemTab(TRibbonTab &tab, TMainCommands &commands) {
 
 void FillMainRibbon(TRibbon &ribbon, TMainCommands &commands, QLineEdit &editTerm,
                     TSettingMirrors &mirrors, TKeyboardController &keyboard,
-                    TAppearanceCommands &appearance, QWidget &skinRow) {
-    FillDictionariesTab(ribbon.AddTab(QStringLiteral("Slovníky")), commands, editTerm, mirrors);
+                    TAppearanceCommands &appearance, QWidget &skinRow,
+                    const TLanguagePair &languages) {
+    FillDictionariesTab(ribbon.AddTab(QStringLiteral("Slovníky")), commands, editTerm, mirrors,
+                        languages);
     FillSettingsTab(ribbon.AddTab(QStringLiteral("Nastavení")), commands, mirrors, keyboard,
                     appearance, skinRow);
     FillSystemTab(ribbon.AddTab(QStringLiteral("Systém")), commands);

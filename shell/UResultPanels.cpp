@@ -1,6 +1,8 @@
 #include "shell/UResultPanels.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QTabBar>
 #include <QTimer>
 
 #include "widgets/UPictures.h"
@@ -53,6 +55,12 @@ TResultPanels::TResultPanels(TLookup &lookup, QWidget *parent) : QMainWindow(par
 }
 
 bool TResultPanels::eventFilter(QObject *watched, QEvent *event) {
+    // Panels put onto one another get a tab bar of the dock site's own making.
+    if (watched == this && event->type() == QEvent::ChildPolished) {
+        auto *tabs = qobject_cast<QTabBar *>(static_cast<QChildEvent *>(event)->child());
+        if (tabs && tabs->accessibleName().isEmpty())
+            tabs->setAccessibleName(QStringLiteral("Panely"));
+    }
     // The note keeps a fixed height, so that the room a window's resize gains or loses is the
     // trees'. Only a drag of the separators, which starts and ends on this window, changes it.
     if (watched == this && event->type() == QEvent::MouseButtonPress) {
@@ -106,6 +114,16 @@ QDockWidget *TResultPanels::MakeDock(const char *name, const QString &caption, Q
     dock->setObjectName(QLatin1String(name));
     dock->setWidget(content);
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    // The tree and the dock's float button show no text: a screen reader reads the caption.
+    const auto nameAfterCaption = [dock] {
+        dock->widget()->setAccessibleName(dock->windowTitle());
+        if (auto *floatButton =
+                dock->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_floatbutton"))) {
+            floatButton->setAccessibleName(QStringLiteral("Uvolnit panel ") + dock->windowTitle());
+        }
+    };
+    nameAfterCaption();
+    connect(dock, &QDockWidget::windowTitleChanged, dock, nameAfterCaption);
     return dock;
 }
 

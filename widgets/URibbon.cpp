@@ -20,6 +20,8 @@ TRibbon::TRibbon(QWidget *parent)
     applicationButton_->setAutoRaise(true);
     applicationButton_->setFocusPolicy(Qt::NoFocus);
     applicationButton_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMenuButton));
+    // A picture alone: a screen reader would read just "button".
+    applicationButton_->setAccessibleName(QStringLiteral("Nabídka aplikace"));
 
     tabBar_->setObjectName(QStringLiteral("RibbonTabBar"));
     tabBar_->setDrawBase(false);

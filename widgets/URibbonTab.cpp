@@ -45,6 +45,9 @@ TRibbonTab::TRibbonTab(QWidget *parent)
 QToolButton *TRibbonTab::MakeScrollButton(Qt::ArrowType arrow, int direction) {
     auto *button = new QToolButton(this);
     button->setArrowType(arrow);
+    // An arrow alone says nothing to a screen reader.
+    button->setAccessibleName(direction < 0 ? QStringLiteral("Posunout skupiny doleva")
+                                            : QStringLiteral("Posunout skupiny doprava"));
     button->setAutoRaise(true);
     // Opaque, so the arrow stands out from the groups scrolling beneath it.
     button->setAutoFillBackground(true);
