@@ -1,73 +1,13 @@
 #include <gmock/gmock.h>
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAbstractSpinBox>
-#include <QAccessible>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QTabBar>
 #include <QTest>
 
 #include "engine/ULanguagePair.h"
 #include "shell/USubjectFieldButtons.h"
 #include "tests/shell/TFormFixture.h"
+#include "tests/support/AccessibleControls.h"
 
 namespace {
-
-// What a screen reader reads for a control: its accessible name and description.
-struct TSpoken {
-    QString name;
-    QString description;
-};
-
-TSpoken SpokenOf(QWidget &widget) {
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&widget);
-    if (!face) return {};
-    return {face->text(QAccessible::Name), face->text(QAccessible::Description)};
-}
-
-bool IsInteractive(const QWidget *widget) {
-    // A dock site keeps a tab bar without tabs in reserve, out of sight; Qt names a tab bar
-    // after its current tab only.
-    if (auto *tabs = qobject_cast<const QTabBar *>(widget)) return tabs->count() > 0;
-    return qobject_cast<const QAbstractButton *>(widget) ||
-           qobject_cast<const QComboBox *>(widget) || qobject_cast<const QLineEdit *>(widget) ||
-           qobject_cast<const QAbstractSpinBox *>(widget) ||
-           qobject_cast<const QAbstractItemView *>(widget);
-}
-
-// The object names from the window down to the widget, so that a failure says where it is.
-QString PathOf(const QWidget *widget) {
-    QStringList names;
-    for (const QWidget *w = widget; w && w != widget->window(); w = w->parentWidget()) {
-        names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                : w->objectName());
-    }
-    return names.join(QLatin1Char('/'));
-}
-
-// The interactive controls a screen reader meets in the window now: each without a name, and
-// each pair that sounds alike.
-QStringList UnspokenControls(QWidget &window) {
-    QStringList problems;
-    QList<std::pair<QWidget *, TSpoken>> seen;
-    for (QWidget *widget : window.findChildren<QWidget *>()) {
-        if (!IsInteractive(widget) || !widget->isVisible() || widget->window() != &window) continue;
-        const TSpoken spoken = SpokenOf(*widget);
-        if (spoken.name.trimmed().isEmpty()) {
-            problems << PathOf(widget) + QStringLiteral(": no name");
-            continue;
-        }
-        for (const auto &[other, otherSpoken] : seen) {
-            if (otherSpoken.name == spoken.name && otherSpoken.description == spoken.description)
-                problems << PathOf(other) + QStringLiteral(" and ") + PathOf(widget) +
-                                QStringLiteral(": both \"") + spoken.name + QStringLiteral("\"");
-        }
-        seen.append({widget, spoken});
-    }
-    return problems;
-}
 
 struct TRibbonCase {
     int tab;
