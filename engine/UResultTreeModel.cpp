@@ -109,10 +109,12 @@ QVariant TResultTreeModel::data(const QModelIndex &index, int role) const {
         case ExpandedRole:
             return node->expanded;
         case ImageIndexRole:
-            if (LevelOf(*node) >= 1 && !node->expanded) {
-                return SubjectFieldPictureBase + record.subjectField;
-            }
+            if (ShowsSubjectField(*node)) return SubjectFieldPictureBase + record.subjectField;
             return languages_.LangId(record.side);
+        case Qt::AccessibleDescriptionRole:
+            // What the row's picture shows, for those who cannot see it.
+            if (ShowsSubjectField(*node)) return Languages::SubjectFieldName(record.subjectField);
+            return Languages::Name(languages_.LangId(record.side));
         default:
             return {};
     }
@@ -261,6 +263,10 @@ int TResultTreeModel::LevelOf(const TNode &node) const {
     int level = -1;
     for (const TNode *n = &node; n != root_.get() && n != nullptr; n = n->parent) ++level;
     return level;
+}
+
+bool TResultTreeModel::ShowsSubjectField(const TNode &node) const {
+    return LevelOf(node) >= 1 && !node.expanded;
 }
 
 int TResultTreeModel::Level(const QModelIndex &node) const {

@@ -98,6 +98,8 @@ private:
     TNode *NodeOf(const QModelIndex &index) const;
     QModelIndex IndexOf(const TNode &node) const;
     int LevelOf(const TNode &node) const;
+    // A folded translation shows its subject field's picture; every other row its language's.
+    bool ShowsSubjectField(const TNode &node) const;
     QString TextOf(const TNode &node) const;
     // The display text of a node whose term reads termText.
     QString DisplayText(const TNodeRecord &record, const QString &termText, int level,

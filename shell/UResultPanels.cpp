@@ -115,14 +115,16 @@ QDockWidget *TResultPanels::MakeDock(const char *name, const QString &caption, Q
     dock->setWidget(content);
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     // The tree and the dock's float button show no text: a screen reader reads the caption.
-    const auto nameAfterCaption = [dock] {
+    auto *floatButton =
+        dock->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_floatbutton"));
+    const auto nameAfterCaption = [dock, floatButton] {
         dock->widget()->setAccessibleName(dock->windowTitle());
-        if (auto *floatButton =
-                dock->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_floatbutton"))) {
+        if (floatButton)
             floatButton->setAccessibleName(QStringLiteral("Uvolnit panel ") + dock->windowTitle());
-        }
     };
     nameAfterCaption();
+    // Tab reaches it, so that a panel can be freed without the mouse too.
+    if (floatButton) floatButton->setFocusPolicy(Qt::TabFocus);
     connect(dock, &QDockWidget::windowTitleChanged, dock, nameAfterCaption);
     return dock;
 }

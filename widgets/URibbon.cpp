@@ -18,7 +18,8 @@ TRibbon::TRibbon(QWidget *parent)
     applicationButton_->setMenu(applicationMenu_);
     applicationButton_->setPopupMode(QToolButton::InstantPopup);
     applicationButton_->setAutoRaise(true);
-    applicationButton_->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the ribbon's buttons; a click leaves the focus where the user typed.
+    applicationButton_->setFocusPolicy(Qt::TabFocus);
     applicationButton_->setIcon(style()->standardIcon(QStyle::SP_TitleBarMenuButton));
     // A picture alone: a screen reader would read just "button".
     applicationButton_->setAccessibleName(QStringLiteral("Nabídka aplikace"));
@@ -27,7 +28,7 @@ TRibbon::TRibbon(QWidget *parent)
     tabBar_->setDrawBase(false);
     tabBar_->setExpanding(false);
     tabBar_->setDocumentMode(true);
-    tabBar_->setFocusPolicy(Qt::NoFocus);
+    tabBar_->setFocusPolicy(Qt::TabFocus);
     connect(tabBar_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
     connect(tabBar_, &QTabBar::tabBarDoubleClicked, this, [this] { SetMinimized(!IsMinimized()); });
 
@@ -50,6 +51,9 @@ TRibbon::TRibbon(QWidget *parent)
     };
     addTabShortcut(Qt::CTRL | Qt::Key_PageUp, -1);
     addTabShortcut(Qt::CTRL | Qt::Key_PageDown, 1);
+    // The application menu is the window's menu bar: F10 opens it, as in other programs.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, applicationButton_, &QToolButton::showMenu);
 }
 
 bool TRibbon::ShowTabOf(const QWidget &widget) {

@@ -11,8 +11,9 @@
 
 // A compact ribbon: an application button with its menu and a row of tabs above the current
 // tab's groups. Put it in a QMainWindow with setMenuWidget(). Colours come from the palette.
-// Ctrl+PgUp and Ctrl+PgDown switch tabs while the focus is inside the ribbon; a double click on
-// a tab folds the ribbon to its tab row and back.
+// Ctrl+PgUp and Ctrl+PgDown switch tabs while the focus is inside the ribbon; F10 opens the
+// application menu; Tab reaches every button. A double click on a tab folds the ribbon to its
+// tab row and back.
 class TRibbon : public QWidget {
     Q_OBJECT
 public:

@@ -9,6 +9,16 @@
 
 namespace {
 
+void FocusFirstControlOf(QWidget &window) {
+    for (QWidget *w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
+        if (w->window() == &window && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 using TItemKind = TRibbonGroupLayout::TItemKind;
 
 // QMenu turns Tab into "next menu item"; with one item holding several controls that would
@@ -62,7 +72,8 @@ TRibbonGroup::TRibbonGroup(const QString &caption, QWidget *parent)
     collapsedButton_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     collapsedButton_->setIconSize(QSize(32, 32));
     collapsedButton_->setAutoRaise(true);
-    collapsedButton_->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the ribbon's buttons; a click leaves the focus where the user typed.
+    collapsedButton_->setFocusPolicy(Qt::TabFocus);
     collapsedButton_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     collapsedButton_->hide();
     connect(collapsedButton_, &QToolButton::clicked, this, &TRibbonGroup::ShowDropDown);
@@ -116,7 +127,10 @@ void TRibbonGroup::ShowDropDown() {
         at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - dropDown_->width())));
     }
     dropDown_->move(at);
+    const bool byKeyboard = collapsedButton_->hasFocus();
     dropDown_->show();
+    // A popup takes the keys but gives its controls no focus of its own accord.
+    if (byKeyboard) FocusFirstControlOf(*dropDown_);
 }
 
 bool TRibbonGroup::eventFilter(QObject *watched, QEvent *event) {
@@ -133,7 +147,7 @@ QToolButton *TRibbonGroup::AddButton(QAction *action, TItemKind kind) {
     if (!action->objectName().isEmpty()) button->setObjectName(action->objectName() + "Button");
     button->setDefaultAction(action);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     if (kind == TItemKind::Large) {
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIconSize(QSize(32, 32));

@@ -1,5 +1,6 @@
 #include "widgets/URibbonTab.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QPainter>
 #include <QScrollBar>
@@ -40,6 +41,9 @@ TRibbonTab::TRibbonTab(QWidget *parent)
     connect(bar, &QScrollBar::rangeChanged, this, &TRibbonTab::UpdateScrollButtons);
     connect(bar, &QScrollBar::valueChanged, this, &TRibbonTab::UpdateScrollButtons);
     UpdateScrollButtons();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && strip_->isAncestorOf(now)) scrollArea_->ensureWidgetVisible(now, 0, 0);
+    });
 }
 
 QToolButton *TRibbonTab::MakeScrollButton(Qt::ArrowType arrow, int direction) {

@@ -10,8 +10,8 @@
 // One page of the ribbon: titled groups side by side with thin lines between them. When the
 // page is narrower than its groups, the last groups collapse into single buttons that drop them
 // down, and expand again in reverse order as it widens. Only when even that is too wide does
-// the page scroll sideways, by arrow buttons at its edges and by the mouse wheel; no control
-// that takes the focus is then left on the page, so the focus needs no scrolling.
+// the page scroll sideways, by arrow buttons at its edges, by the mouse wheel and to the control
+// that takes the focus.
 class TRibbonTab : public QWidget {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModelTester>
 
+#include "engine/ULanguages.h"
 #include "tests/support/TLookupDriver.h"
 #include "tests/support/Utf8.h"
 
@@ -146,11 +147,16 @@ TEST_F(ResultTreeModelTest, NodeFieldsAndPictures) {
     EXPECT_EQ(terms.GetNodeText({}), QString());
 
     // Flags by language identifier (English 1, Czech 0), subject-field pictures from 8.
+    // A screen reader hears what the picture shows.
     const int picture = TResultTreeModel::ImageIndexRole;
+    const int meaning = Qt::AccessibleDescriptionRole;
     EXPECT_EQ(terms.data(dog, picture).toInt(), 1);
+    EXPECT_EQ(terms.data(dog, meaning).toString(), Languages::Name(1));
     EXPECT_EQ(terms.data(hafan, picture).toInt(), 8 + 4);
+    EXPECT_EQ(terms.data(hafan, meaning).toString(), Languages::SubjectFieldName(4));
     ASSERT_TRUE(terms.SetExpanded(hafan, true));
     EXPECT_EQ(terms.data(hafan, picture).toInt(), 0);
+    EXPECT_EQ(terms.data(hafan, meaning).toString(), Languages::Name(0));
 }
 
 TEST_F(ResultTreeModelTest, APatternLookupLeavesTheFirstTermCollapsedWithoutGrammar) {

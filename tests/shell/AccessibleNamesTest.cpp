@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "engine/ULanguagePair.h"
+#include "engine/ULanguages.h"
 #include "shell/USubjectFieldButtons.h"
 #include "tests/shell/TFormFixture.h"
 #include "tests/support/AccessibleControls.h"
@@ -25,7 +26,7 @@ class AccessibleRibbonNames : public TFormFixture,
 
 }  // namespace
 
-TEST_P(AccessibleRibbonNames, EveryControlOfTheWindowHasANameOfItsOwn) {
+TEST_P(AccessibleRibbonNames, EveryControlOfTheWindowHasANameOfItsOwnAndIsReachedByKeyboard) {
     TFormDictionary &form = StartOpen();
     // Every subject field shown, so that all their buttons are met.
     for (int field : SubjectFieldBarOrder)
@@ -38,6 +39,7 @@ TEST_P(AccessibleRibbonNames, EveryControlOfTheWindowHasANameOfItsOwn) {
     QApplication::processEvents();
 
     EXPECT_THAT(UnspokenControls(form), testing::IsEmpty());
+    EXPECT_THAT(KeyboardUnreachableControls(form), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(TabsAndWidths, AccessibleRibbonNames,
@@ -66,15 +68,39 @@ TEST_F(AccessibleNames, DirectionButtonsNameTheirLanguagesAndFollowThePair) {
                 testing::HasSubstr("Francouzsko-německý"));
 }
 
-// The status bar is read through its panels' names: they must say what the panels show.
+// The status bar is read through its panels' names, which Qt keeps equal to their texts and
+// announces as they change.
 TEST_F(AccessibleNames, StatusPanelsAreReadAsTheyShow) {
     TFormDictionary &form = StartOpen();
-    EXPECT_EQ(SpokenOf(form.StatusPanel()).name, form.StatusPanel().text());
-    form.EditTerm().setText(QStringLiteral("house"));
-    QTest::keyClick(&form.EditTerm(), Qt::Key_Return);
-    WaitForSearch();
+    const auto readAsShown = [&form] {
+        for (QLabel *panel : {&form.StatusPanel(), &form.SelectionPanel()})
+            EXPECT_EQ(SpokenOf(*panel).name, panel->text()) << PathOf(panel).toStdString();
+    };
+    EXPECT_THAT(SpokenOf(form.StatusPanel()).name.toStdString(),
+                testing::StartsWith("Úspěšně otevřeno"));
+    readAsShown();
 
-    ASSERT_FALSE(form.StatusPanel().text().isEmpty());
-    for (QLabel *panel : {&form.StatusPanel(), &form.SelectionPanel()})
-        EXPECT_EQ(SpokenOf(*panel).name, panel->text()) << PathOf(panel).toStdString();
+    form.SearchController().StartSearch(QStringLiteral("house"));
+    EXPECT_EQ(SpokenOf(form.StatusPanel()).name, QStringLiteral("Probíhá vyhledávání..."));
+    WaitForSearch();
+    readAsShown();
+}
+
+// A row is read as it shows; its picture, a flag or a subject field, is told in words.
+TEST_F(AccessibleNames, TreeRowsAreReadAsShownWithThePicturesMeaning) {
+    TFormDictionary &form = StartOpen();
+    form.SearchController().StartSearch(QStringLiteral("house"));
+    WaitForSearch();
+    QApplication::processEvents();
+
+    QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(&Terms());
+    ASSERT_NE(tree, nullptr);
+    QStringList rows;
+    for (int i = 0; i < tree->childCount(); ++i) {
+        QAccessibleInterface *row = tree->child(i);
+        if (row->role() == QAccessible::ColumnHeader) continue;
+        rows << row->text(QAccessible::Name) + QStringLiteral(" | ") +
+                    row->text(QAccessible::Description);
+    }
+    EXPECT_THAT(rows, testing::Contains(QStringLiteral("house | ") + Languages::Name(1)));
 }

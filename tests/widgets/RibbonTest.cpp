@@ -77,7 +77,8 @@ TEST(RibbonButton, FollowsItsAction) {
     EXPECT_EQ(button->objectName(), QStringLiteral("StartButton"));
     EXPECT_EQ(button->text(), QStringLiteral("Hledat"));
     EXPECT_EQ(button->toolTip(), QStringLiteral("Spustit hledání"));
-    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    // Tab reaches it; a click leaves the focus in the search box.
+    EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
 
     action->setText(QStringLiteral("Zastavit"));
     action->setEnabled(false);
@@ -284,19 +285,43 @@ TEST(Ribbon, ApplicationMenuOpensWithItsActions) {
     EXPECT_THAT(shownItems, ElementsAre(open->text()));
 }
 
-TEST(Ribbon, TabKeyLeavesTheRibbon) {
+TEST(Ribbon, TabReachesEveryControlAndLeavesTheRibbon) {
     TRibbonWindow w;
     TRibbonGroup &group = w.ribbon->AddTab(QStringLiteral("Slovníky"))
                               .AddGroup(QStringLiteral("Hledání"), QStringLiteral("Bar"));
     auto *searchBox = new QLineEdit;
-    group.AddSmallButton(new QAction(QStringLiteral("Vpravo"), &group));
+    QToolButton *right = group.AddSmallButton(new QAction(QStringLiteral("Vpravo"), &group));
     group.AddWidget(searchBox);
-    group.AddLargeButton(new QAction(QStringLiteral("Start"), &group));
+    QToolButton *start = group.AddLargeButton(new QAction(QStringLiteral("Start"), &group));
     w.Show();
 
     searchBox->setFocus();
-    QTest::keyClick(searchBox, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w.below);
+    QList<QWidget *> reached;
+    for (int i = 0; i < 10 && !reached.contains(searchBox); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    EXPECT_THAT(reached,
+                testing::IsSupersetOf<QWidget *>(
+                    {w.ribbon->findChild<QToolButton *>(QStringLiteral("ApplicationButton")),
+                     w.ribbon->findChild<QTabBar *>(), right, start, w.below, searchBox}));
+}
+
+TEST(Ribbon, F10OpensTheApplicationMenu) {
+    TRibbonWindow w;
+    w.ribbon->AddTab(QStringLiteral("Slovníky"));
+    w.ribbon->ApplicationMenu().addAction(QStringLiteral("Otevřít"));
+    w.Show();
+
+    bool shown = false;
+    QTimer::singleShot(0, &w.window, [&] {
+        QMenu &menu = w.ribbon->ApplicationMenu();
+        shown = menu.isVisible();
+        menu.close();
+    });
+    w.below->setFocus();
+    QTest::keyClick(w.below, Qt::Key_F10);
+    EXPECT_TRUE(shown);
 }
 
 // Three groups of different make: large and small buttons with a search box, a group of two
@@ -446,6 +471,38 @@ TEST(RibbonCollapse, PageScrollsOnlyWhenEvenCollapsedGroupsDoNotFit) {
     ASSERT_NE(right, nullptr);
     for (int i = 0; i < 20 && right->isVisible(); ++i) QTest::mouseClick(right, Qt::LeftButton);
     EXPECT_TRUE(ShownWhole(last, tab));
+}
+
+TEST(RibbonCollapse, TheFocusBringsItsControlIntoView) {
+    TRibbonWindow w;
+    TRibbonTab &tab = w.ribbon->AddTab(QStringLiteral("Slovníky"));
+    for (int i = 0; i < 12; ++i)
+        tab.AddGroup(QStringLiteral("Skupina číslo %1").arg(i), QStringLiteral("Bar%1").arg(i))
+            .AddLargeButton(new QAction(SomeIcon(), QStringLiteral("Tlačítko %1").arg(i), &tab));
+    w.Show(400);
+    QToolButton &last = tab.Group(tab.GroupCount() - 1).CollapsedButton();
+    ASSERT_FALSE(ShownWhole(last, tab));
+
+    last.setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(ShownWhole(last, tab));
+}
+
+// Space on a folded group opens it with the focus on its first control; Esc closes it again.
+TEST(RibbonCollapse, AGroupOpenedByKeyboardTakesTheFocus) {
+    TThreeGroupRibbon r;
+    r.Show(713);
+    TRibbonGroup &fields = r.tab.Group(2);
+    ASSERT_TRUE(fields.IsCollapsed());
+
+    fields.CollapsedButton().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&fields.CollapsedButton(), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fields.DropDown()));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), &fields.DropDown());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(fields.DropDown().isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), &fields.CollapsedButton());
 }
 
 TEST(Ribbon, ControlPageKeysSwitchTabsRoundTheEnds) {
