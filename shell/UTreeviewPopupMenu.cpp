@@ -1,5 +1,7 @@
 #include "shell/UTreeviewPopupMenu.h"
 
+#include <QContextMenuEvent>
+
 #include "engine/ULookup.h"
 #include "widgets/UGuardedApplication.h"
 
@@ -25,7 +27,20 @@ TTreeviewPopupMenu::TTreeviewPopupMenu(TLookup &lookup, TMainCommands &commands,
         tree->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(tree, &QWidget::customContextMenuRequested, this,
                 [this, tree](const QPoint &position) { Open(*tree, position); });
+        tree->installEventFilter(this);
     }
+}
+
+bool TTreeviewPopupMenu::eventFilter(QObject *watched, QEvent *event) {
+    // The menu key asks for the focused node's menu; Qt would offer the middle of the tree.
+    auto *tree = qobject_cast<TResultTreeView *>(watched);
+    if (tree && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
+        const QRect node = tree->visualRect(tree->currentIndex());
+        Open(*tree, node.isValid() ? node.center() : QPoint(0, 0));
+        return true;
+    }
+    return QMenu::eventFilter(watched, event);
 }
 
 void TTreeviewPopupMenu::Open(TResultTreeView &tree, const QPoint &position) {

@@ -11,12 +11,15 @@ class TLookup;
 
 // The context menu of both result trees: find the entry, its phrases, expand and collapse,
 // and the entry's own commands under "Výraz". A right click selects the node under the
-// pointer first. While the menu is open, its tree decides which of the tree commands are
-// enabled; when it closes they are as they were.
+// pointer first; the menu key opens it for the focused node. While the menu is open, its tree
+// decides which of the tree commands are enabled; when it closes they are as they were.
 class TTreeviewPopupMenu : public QMenu {
 public:
     TTreeviewPopupMenu(TLookup &lookup, TMainCommands &commands, TResultPanels &panels,
                        QWidget *parent);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Opens the menu at a point of the tree's viewport.

@@ -368,6 +368,20 @@ TEST_F(Capture, TheTreeMenuOffersWhatTheTreeUnderThePointerAllows) {
         EXPECT_EQ(enabled(), std::vector<bool>(4, true)) << "as before, once closed";
     }
 
+    // The menu key: Qt points at the middle of the tree, the menu takes the focused node.
+    const QModelIndex translation = TermNode(U("dům"));
+    Terms().setCurrentIndex(translation);
+    Terms().setFocus();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, Terms().rect().center(),
+                          Terms().mapToGlobal(Terms().rect().center()));
+    QCoreApplication::sendEvent(&Terms(), &key);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(Terms().FocusedNode(), translation);
+    EXPECT_EQ(enabled(), std::vector<bool>({true, false, true, true}));
+    EXPECT_TRUE(menu->geometry().contains(
+        Terms().viewport()->mapToGlobal(Terms().visualRect(translation).center()) + QPoint(1, 1)));
+    menu->hide();
+
     openAt(Terms(), Terms().visualRect(TermNode(QStringLiteral("house"))).center());
     Command("AddPhraseFromMenu").trigger();
     menu->hide();
