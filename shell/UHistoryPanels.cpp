@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "shell/UDockButtons.h"
 #include "widgets/UHalvesLayout.h"
 
 namespace {
@@ -19,6 +20,11 @@ constexpr std::array<TListNames, 4> ListNames = {{
     {"AdvPanelLang2PatternHistory", "Lang2PatternHistory"},
 }};
 
+QString TitleOf(THistoryKind kind) {
+    return kind == THistoryKind::Pattern ? QStringLiteral("Historie - rozšířené hledání")
+                                         : QStringLiteral("Historie");
+}
+
 }  // namespace
 
 THistoryPanels::THistoryPanels(TResultPanels &panels) {
@@ -34,9 +40,7 @@ THistoryPanels::THistoryPanels(TResultPanels &panels) {
 
 QDockWidget *THistoryPanels::MakeDock(TResultPanels &panels, THistoryKind kind) {
     const bool isPattern = kind == THistoryKind::Pattern;
-    auto *dock = new QDockWidget(
-        isPattern ? QStringLiteral("Historie - rozšířené hledání") : QStringLiteral("Historie"),
-        &panels);
+    auto *dock = new QDockWidget(TitleOf(kind), &panels);
     dock->setObjectName(isPattern ? QStringLiteral("dxPanelPatternHistory")
                                   : QStringLiteral("dxPanelHistory"));
     dock->setFeatures(QDockWidget::DockWidgetClosable);
@@ -45,6 +49,7 @@ QDockWidget *THistoryPanels::MakeDock(TResultPanels &panels, THistoryKind kind) 
     layout->addWidget(MakeSubPanel(content, TLanguageSide::Lang1, kind));
     layout->addWidget(MakeSubPanel(content, TLanguageSide::Lang2, kind));
     dock->setWidget(content);
+    MakeDockButtonsAccessible(*dock);
     docks_[Index(kind)] = dock;
     return dock;
 }
@@ -60,6 +65,9 @@ QWidget *THistoryPanels::MakeSubPanel(QWidget *parent, TLanguageSide side, THist
     auto *list = new QListWidget(panel);
     list->setObjectName(QLatin1String(ListNames[index].list));
     caption->setBuddy(list);
+    // A list is not named by its buddy: its name follows the caption, its panel tells the two
+    // lists of a language apart.
+    list->setAccessibleDescription(TitleOf(kind));
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -72,7 +80,10 @@ QWidget *THistoryPanels::MakeSubPanel(QWidget *parent, TLanguageSide side, THist
 
 void THistoryPanels::SetLanguageNames(const QString &lang1, const QString &lang2) {
     for (const THistoryKind kind : {THistoryKind::Normal, THistoryKind::Pattern}) {
-        captions_[Index(TLanguageSide::Lang1, kind)]->setText(lang1);
-        captions_[Index(TLanguageSide::Lang2, kind)]->setText(lang2);
+        for (const auto &[side, name] :
+             {std::pair{TLanguageSide::Lang1, lang1}, std::pair{TLanguageSide::Lang2, lang2}}) {
+            captions_[Index(side, kind)]->setText(name);
+            lists_[Index(side, kind)]->setAccessibleName(name);
+        }
     }
 }

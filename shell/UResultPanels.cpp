@@ -1,10 +1,10 @@
 #include "shell/UResultPanels.h"
 
-#include <QAbstractButton>
 #include <QEvent>
 #include <QTabBar>
 #include <QTimer>
 
+#include "shell/UDockButtons.h"
 #include "widgets/UPictures.h"
 
 namespace {
@@ -114,17 +114,12 @@ QDockWidget *TResultPanels::MakeDock(const char *name, const QString &caption, Q
     dock->setObjectName(QLatin1String(name));
     dock->setWidget(content);
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    // The tree and the dock's float button show no text: a screen reader reads the caption.
-    auto *floatButton =
-        dock->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_floatbutton"));
-    const auto nameAfterCaption = [dock, floatButton] {
+    // The tree shows no caption of its own: a screen reader reads the panel's.
+    const auto nameAfterCaption = [dock] {
         dock->widget()->setAccessibleName(dock->windowTitle());
-        if (floatButton)
-            floatButton->setAccessibleName(QStringLiteral("Uvolnit panel ") + dock->windowTitle());
     };
     nameAfterCaption();
-    // Tab reaches it, so that a panel can be freed without the mouse too.
-    if (floatButton) floatButton->setFocusPolicy(Qt::TabFocus);
+    MakeDockButtonsAccessible(*dock);
     connect(dock, &QDockWidget::windowTitleChanged, dock, nameAfterCaption);
     return dock;
 }

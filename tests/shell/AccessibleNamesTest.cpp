@@ -104,3 +104,17 @@ TEST_F(AccessibleNames, TreeRowsAreReadAsShownWithThePicturesMeaning) {
     }
     EXPECT_THAT(rows, testing::Contains(QStringLiteral("house | ") + Languages::Name(1)));
 }
+
+// The history panels and the note below the trees are read like the rest of the window.
+TEST_F(AccessibleNames, HistoryPanelsAreNamedAndReachedByKeyboard) {
+    TFormDictionary &form = StartOpen();
+    form.SearchController().StartSearch(QStringLiteral("house"));
+    WaitForSearch();
+    Command("ShowHistory").trigger();
+    QApplication::processEvents();
+    auto *history = form.findChild<QWidget *>(QStringLiteral("dxPanelPatternHistory"));
+    ASSERT_TRUE(history && history->isVisible());
+
+    EXPECT_THAT(UnspokenControls(form), testing::IsEmpty());
+    EXPECT_THAT(KeyboardUnreachableControls(form), testing::IsEmpty());
+}
