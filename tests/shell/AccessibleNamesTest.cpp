@@ -40,6 +40,17 @@ TEST_P(AccessibleRibbonNames, EveryControlOfTheWindowHasANameOfItsOwnAndIsReache
 
     EXPECT_THAT(UnspokenControls(form), testing::IsEmpty());
     EXPECT_THAT(KeyboardUnreachableControls(form), testing::IsEmpty());
+    // A folded group's controls are met in its drop-down, a window of its own.
+    for (int i = 0; i < tab.GroupCount(); ++i) {
+        TRibbonGroup &group = tab.Group(i);
+        if (!group.IsCollapsed()) continue;
+        SCOPED_TRACE(group.Caption().toStdString());
+        group.ShowDropDown();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&group.DropDown()));
+        EXPECT_THAT(UnspokenControls(group.DropDown()), testing::IsEmpty());
+        EXPECT_THAT(KeyboardUnreachableControls(group.DropDown()), testing::IsEmpty());
+        group.DropDown().hide();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TabsAndWidths, AccessibleRibbonNames,
