@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "engine/ULanguagePair.h"
@@ -65,8 +66,10 @@ void TFormDictionary::FormCreate(const TFormOptions &options) {
     editTerm_->setObjectName(QStringLiteral("EditTerm"));
     editTerm_->setMinimumWidth(150);
     editTerm_->setClearButtonEnabled(true);
-    // No label stands beside it on the ribbon.
+    // No label stands beside it on the ribbon, and its clear button shows a picture alone.
     editTerm_->setAccessibleName(QStringLiteral("Hledaný výraz"));
+    for (QToolButton *clear : editTerm_->findChildren<QToolButton *>())
+        clear->setAccessibleName(QStringLiteral("Vymazat hledaný výraz"));
     setCentralWidget(MakeCentralArea());
     mirrors_ = new TSettingMirrors(engine_->Settings(), this);
     keyboard_ = new TKeyboardController(

@@ -69,6 +69,8 @@ TRibbonGroup::TRibbonGroup(const QString &caption, QWidget *parent)
     body_->installEventFilter(this);
 
     collapsedButton_->setText(CollapsedLabel(caption));
+    // Read without the arrow and the line break of the label.
+    collapsedButton_->setAccessibleName(caption);
     collapsedButton_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     collapsedButton_->setIconSize(QSize(32, 32));
     collapsedButton_->setAutoRaise(true);
@@ -180,6 +182,12 @@ QToolButton *TRibbonGroup::AddSmallButton(QAction *action) {
 QToolButton *TRibbonGroup::AddIconButton(QAction *action) {
     QToolButton *button = AddButton(action, TItemKind::Small);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Only the picture shows: a screen reader reads what the tooltip tells.
+    const auto nameAfterToolTip = [button, action] {
+        button->setAccessibleName(action->toolTip());
+    };
+    nameAfterToolTip();
+    QObject::connect(action, &QAction::changed, button, nameAfterToolTip);
     return button;
 }
 
@@ -189,6 +197,8 @@ QToolButton *TRibbonGroup::AddDropDownButton(QAction *action, QWidget *dropDown)
     if (!action->objectName().isEmpty()) popup->setObjectName(action->objectName() + "DropDown");
     auto *holder = new QWidgetAction(popup);
     holder->setDefaultWidget(dropDown);
+    // Its menu item is read by this name before the controls in it.
+    holder->setText(action->text());
     popup->addAction(holder);
     button->setMenu(popup);
     button->setPopupMode(QToolButton::MenuButtonPopup);

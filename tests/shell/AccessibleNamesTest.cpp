@@ -31,6 +31,9 @@ TEST_P(AccessibleRibbonNames, EveryControlOfTheWindowHasANameOfItsOwnAndIsReache
     // Every subject field shown, so that all their buttons are met.
     for (int field : SubjectFieldBarOrder)
         Command(("DictBtn" + QByteArray::number(field)).constData()).setVisible(true);
+    // A word in the search box brings its clear button and fills the trees.
+    form.EditTerm().setText(QStringLiteral("house"));
+    WaitForSearch();
     form.resize(GetParam().width, 576);
     form.Ribbon().SetCurrentTab(GetParam().tab);
     TRibbonTab &tab = form.Ribbon().Tab(GetParam().tab);

@@ -59,10 +59,17 @@ inline QWidget *ControlOf(QWidget *widget) {
     return control;
 }
 
-// Whether a screen reader meets the control in the window now.
+// Whether the user meets the control in the window now.
 inline bool IsShownControl(QWidget *widget, const QWidget &window) {
     return IsInteractive(widget) && widget->isVisible() && widget->window() == &window &&
            ControlOf(widget) == widget;
+}
+
+// Whether a screen reader reads the control on its own: a button inside another control (a line
+// edit's clear button) is read by itself, though the keyboard reaches it through its control.
+inline bool IsSpokenControl(QWidget *widget, const QWidget &window) {
+    return IsShownControl(widget, window) || (qobject_cast<QAbstractButton *>(widget) &&
+                                              widget->isVisible() && widget->window() == &window);
 }
 
 // The interactive controls a screen reader meets in the window now: each without a name, and
@@ -71,7 +78,7 @@ inline QStringList UnspokenControls(QWidget &window) {
     QStringList problems;
     QList<std::pair<QWidget *, TSpoken>> seen;
     for (QWidget *widget : window.findChildren<QWidget *>()) {
-        if (!IsShownControl(widget, window)) continue;
+        if (!IsSpokenControl(widget, window)) continue;
         const TSpoken spoken = SpokenOf(*widget);
         if (spoken.name.trimmed().isEmpty()) {
             problems << PathOf(widget) + QStringLiteral(": no name");

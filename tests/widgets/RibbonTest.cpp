@@ -95,6 +95,24 @@ TEST(RibbonButton, FollowsItsAction) {
     EXPECT_TRUE(button->isVisible());
 }
 
+// What a screen reader reads where the ribbon shows a picture or a label of its own making.
+TEST(RibbonButton, ShownPicturesAndLabelsAreReadInWords) {
+    TGroupFixture f;
+    QAction *keyboard = f.Action(QStringLiteral("RunOsk"));
+    keyboard->setToolTip(QStringLiteral("Virtuální klávesnice"));
+    QToolButton *icon = f.group.AddIconButton(keyboard);
+    QAction *autostart = f.Action(QStringLiteral("Autostart"));
+    QToolButton *withDropDown = f.group.AddDropDownButton(autostart, new QSpinBox);
+    f.Show();
+
+    EXPECT_EQ(icon->accessibleName(), QStringLiteral("Virtuální klávesnice"));
+    keyboard->setToolTip(QStringLiteral("Klávesnice na obrazovce"));
+    EXPECT_EQ(icon->accessibleName(), QStringLiteral("Klávesnice na obrazovce"));
+    ASSERT_NE(withDropDown->menu(), nullptr);
+    EXPECT_EQ(withDropDown->menu()->actions().value(0)->text(), QStringLiteral("Autostart"));
+    EXPECT_EQ(f.group.CollapsedButton().accessibleName(), QStringLiteral("Skupina"));
+}
+
 TEST(RibbonButton, ClickTogglesAndTriggersItsAction) {
     TGroupFixture f;
     QAction *action = f.Action(QStringLiteral("AlwaysOnTop"));
