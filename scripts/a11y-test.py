@@ -84,7 +84,7 @@ CONTROL_ROLES = {
 }
 WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW}
 KEY_RETURN, KEY_ESCAPE = 0xFF0D, 0xFF1B
-KEY_F1, CONTROL_MASK = 0xFFBE, 1 << 2
+CONTROL_MASK = 1 << 2
 # In the order of preference: leave without saving.
 CLOSE_BUTTONS = ("Storno", "Zrušit", "Zavřít", "Cancel", "Close", "OK")
 RIBBON_TABS = ("Slovníky", "Nastavení", "Systém")
