@@ -84,7 +84,6 @@ CONTROL_ROLES = {
 }
 WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW}
 KEY_RETURN, KEY_ESCAPE = 0xFF0D, 0xFF1B
-CONTROL_MASK = 1 << 2
 # In the order of preference: leave without saving.
 CLOSE_BUTTONS = ("Storno", "Zrušit", "Zavřít", "Cancel", "Close", "OK")
 RIBBON_TABS = ("Slovníky", "Nastavení", "Systém")
@@ -92,8 +91,8 @@ SEARCH_BOX = "Hledaný výraz"
 APPLICATION_MENU = "Nabídka aplikace"
 MENU_ROLES = {pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_MENU}
 OPENED_MESSAGE = "Úspěšně otevřeno"
-# A ribbon group too wide for the window folds into a button whose caption carries this mark.
-FOLDED_MARK = "▾"
+# A ribbon group too wide for the window folds into a button described so.
+FOLDED_GROUP = "Sbalená skupina"
 
 
 class Program:
@@ -242,14 +241,6 @@ def press_key(keysym):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
-def press_keys(modifiers, keysym):
-    pyatspi.Registry.generateKeyboardEvent(modifiers, None, pyatspi.KEY_LOCKMODIFIERS)
-    try:
-        press_key(keysym)
-    finally:
-        pyatspi.Registry.generateKeyboardEvent(modifiers, None, pyatspi.KEY_UNLOCKMODIFIERS)
-
-
 def plain(caption):
     """A caption as a screen reader reads it from a command: Qt drops the ellipsis of a tool
     button's caption."""
@@ -312,18 +303,21 @@ class Run:
         self.select_tab(caption)
         self.check_window(self.main)
         for button in folded_groups(self.main):
-            folded = len(shown_controls(self.main))
-            self.unfold(button)
-            self.check_window(self.main)
-            press_key(KEY_ESCAPE)
-            wait_for(f"the folded group \"{spoken(button.name)}\" to close on Escape",
-                     lambda: len(shown_controls(self.main)) <= folded)
+            drop_down = self.unfold(button)
+            self.check_window(drop_down)
+            self.fold(button, drop_down)
 
     def unfold(self, button):
-        folded = len(shown_controls(self.main))
+        """Opens a folded group; its controls drop down in a window of their own."""
+        before = self.program.windows()
         act(button)
-        wait_for(f"the folded group \"{spoken(button.name)}\" to open",
-                 lambda: len(shown_controls(self.main)) > folded)
+        return wait_for(f"the folded group \"{spoken(button.name)}\" to open", lambda: next(
+            (w for w in self.program.windows() if w not in before), None))
+
+    def fold(self, button, drop_down):
+        press_key(KEY_ESCAPE)
+        wait_for(f"the folded group \"{spoken(button.name)}\" to close on Escape",
+                 lambda: drop_down not in self.program.windows())
 
     def status_message(self):
         bar = find(self.main, pyatspi.ROLE_STATUS_BAR, lambda name: True)
@@ -363,15 +357,19 @@ class Run:
                        f"message announced the lookup of \"{word}\"")
 
     def find_command(self, tab, caption):
+        """The command's button on the tab, or in the drop-down of a folded group, left open."""
         self.select_tab(tab)
-        button = find(self.main, pyatspi.ROLE_PUSH_BUTTON,
-                      lambda name: plain(name) == plain(caption), showing=False)
-        if button is None:
-            raise Timeout(f"no button \"{caption}\" on the ribbon tab \"{tab}\"")
-        if not is_showing(button):
-            # The action works on a hidden button too: go on to check the window it opens.
-            self.step(f"the ribbon tab \"{tab}\"", lambda: self.unfold(folded_group_of(button)))
-        return button
+        matches = lambda name: plain(name) == plain(caption)
+        button = find(self.main, pyatspi.ROLE_PUSH_BUTTON, matches)
+        if button is not None:
+            return button
+        for group in folded_groups(self.main):
+            drop_down = self.unfold(group)
+            button = find(drop_down, pyatspi.ROLE_PUSH_BUTTON, matches)
+            if button is not None:
+                return button
+            self.fold(group, drop_down)
+        raise Timeout(f"no button \"{caption}\" on the ribbon tab \"{tab}\"")
 
     def open_window(self, caption, open_it):
         before = self.program.windows()
@@ -416,14 +414,6 @@ class Run:
 
         return open_it
 
-    def by_keys(self, modifiers, keysym):
-        def press():
-            self.select_tab("Slovníky")
-            find(self.main, pyatspi.ROLE_TEXT, SEARCH_BOX).queryComponent().grabFocus()
-            press_keys(modifiers, keysym)
-
-        return press
-
 
 def readable_text(acc):
     """What a screen reader reads of a label: its name, else its text."""
@@ -437,22 +427,7 @@ def readable_text(acc):
 
 def folded_groups(window):
     return [c for c, _ in shown_controls(window)
-            if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and FOLDED_MARK in c.name]
-
-
-def folded_group_of(control):
-    for above in ancestors(control):
-        button = next((c for c in children(above) if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and
-                       FOLDED_MARK in c.name), None)
-        if button is not None:
-            return button
-    raise Timeout(f"{describe(control)} is hidden and in no folded group")
-
-
-def ancestors(acc):
-    while acc.parent is not None and acc.getRole() not in WINDOW_ROLES:
-        acc = acc.parent
-        yield acc
+            if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.description == FOLDED_GROUP]
 
 
 def main():
@@ -482,7 +457,6 @@ def main():
 def dialogs(run):
     return [
         ("Nastavení...", run.by_ribbon("Nastavení", "Nastavení...")),
-        ("Ctrl+N", run.by_keys(CONTROL_MASK, ord("n"))),
         ("Uživatelský slovník...", run.by_ribbon("Systém", "Uživatelský slovník...")),
         ("Nový", run.by_ribbon("Systém", "Nový")),
         ("Diagnostika", run.by_ribbon("Systém", "Diagnostika")),

@@ -15,8 +15,9 @@ TRibbon::TRibbon(QWidget *parent)
     applicationMenu_->setObjectName(QStringLiteral("ApplicationMenu"));
 
     applicationButton_->setObjectName(QStringLiteral("ApplicationButton"));
-    applicationButton_->setMenu(applicationMenu_);
-    applicationButton_->setPopupMode(QToolButton::InstantPopup);
+    // A plain button that opens the menu on its click: a screen reader can press it, whereas a
+    // tool button's instant menu offers it no action that works.
+    connect(applicationButton_, &QToolButton::clicked, this, &TRibbon::ShowApplicationMenu);
     applicationButton_->setAutoRaise(true);
     // Tab reaches the ribbon's buttons; a click leaves the focus where the user typed.
     applicationButton_->setFocusPolicy(Qt::TabFocus);
@@ -53,7 +54,12 @@ TRibbon::TRibbon(QWidget *parent)
     addTabShortcut(Qt::CTRL | Qt::Key_PageDown, 1);
     // The application menu is the window's menu bar: F10 opens it, as in other programs.
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, applicationButton_, &QToolButton::showMenu);
+    connect(menuKey, &QShortcut::activated, this, &TRibbon::ShowApplicationMenu);
+}
+
+void TRibbon::ShowApplicationMenu() {
+    applicationMenu_->popup(
+        applicationButton_->mapToGlobal(QPoint(0, applicationButton_->height())));
 }
 
 bool TRibbon::ShowTabOf(const QWidget &widget) {

@@ -37,6 +37,7 @@ public:
     void SetMinimized(bool minimized);
 
 private:
+    void ShowApplicationMenu();
     void StepTab(int step);
 
     QMenu *applicationMenu_;

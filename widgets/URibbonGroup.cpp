@@ -71,6 +71,7 @@ TRibbonGroup::TRibbonGroup(const QString &caption, QWidget *parent)
     collapsedButton_->setText(CollapsedLabel(caption));
     // Read without the arrow and the line break of the label.
     collapsedButton_->setAccessibleName(caption);
+    collapsedButton_->setAccessibleDescription(QStringLiteral("Sbalená skupina"));
     collapsedButton_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     collapsedButton_->setIconSize(QSize(32, 32));
     collapsedButton_->setAutoRaise(true);

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidgetAction>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -283,24 +284,36 @@ TEST(Ribbon, TabsAndGroupsKeepOrderAndNames) {
     EXPECT_TRUE(w.ribbon->Tab(2).isVisible());
 }
 
+// By a click, by the Space key of the focused button and by F10: a screen reader presses the
+// button as a click does.
 TEST(Ribbon, ApplicationMenuOpensWithItsActions) {
     TRibbonWindow w;
     w.ribbon->AddTab(QStringLiteral("Slovníky"));
     QAction *open = w.ribbon->ApplicationMenu().addAction(QStringLiteral("Otevřít"));
     w.Show();
-
-    QStringList shownItems;
-    QTimer::singleShot(0, &w.window, [&] {
-        QMenu &menu = w.ribbon->ApplicationMenu();
-        if (!menu.isVisible()) return;
-        for (QAction *a : menu.actions()) shownItems << a->text();
-        menu.close();
-    });
     auto *button = w.ribbon->findChild<QToolButton *>(QStringLiteral("ApplicationButton"));
     ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
+    QMenu &menu = w.ribbon->ApplicationMenu();
 
-    EXPECT_THAT(shownItems, ElementsAre(open->text()));
+    const std::pair<const char *, std::function<void()>> ways[] = {
+        {"click", [&] { QTest::mouseClick(button, Qt::LeftButton); }},
+        {"Space", [&] {
+             button->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(button, Qt::Key_Space);
+         }},
+        {"F10", [&] {
+             w.below->setFocus();
+             QTest::keyClick(w.below, Qt::Key_F10);
+         }},
+    };
+    for (const auto &[way, openMenu] : ways) {
+        SCOPED_TRACE(way);
+        openMenu();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        EXPECT_THAT(menu.actions(), ElementsAre(open));
+        EXPECT_GE(menu.y(), button->mapToGlobal(QPoint(0, button->height())).y());
+        menu.close();
+    }
 }
 
 TEST(Ribbon, TabReachesEveryControlAndLeavesTheRibbon) {
@@ -323,23 +336,6 @@ TEST(Ribbon, TabReachesEveryControlAndLeavesTheRibbon) {
                 testing::IsSupersetOf<QWidget *>(
                     {w.ribbon->findChild<QToolButton *>(QStringLiteral("ApplicationButton")),
                      w.ribbon->findChild<QTabBar *>(), right, start, w.below, searchBox}));
-}
-
-TEST(Ribbon, F10OpensTheApplicationMenu) {
-    TRibbonWindow w;
-    w.ribbon->AddTab(QStringLiteral("Slovníky"));
-    w.ribbon->ApplicationMenu().addAction(QStringLiteral("Otevřít"));
-    w.Show();
-
-    bool shown = false;
-    QTimer::singleShot(0, &w.window, [&] {
-        QMenu &menu = w.ribbon->ApplicationMenu();
-        shown = menu.isVisible();
-        menu.close();
-    });
-    w.below->setFocus();
-    QTest::keyClick(w.below, Qt::Key_F10);
-    EXPECT_TRUE(shown);
 }
 
 // Three groups of different make: large and small buttons with a search box, a group of two
