@@ -45,6 +45,8 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent) {
         this);
     contacts->setObjectName(QStringLiteral("AboutContacts"));
     contacts->setOpenExternalLinks(true);
+    // Tab reaches each link, Enter opens it.
+    contacts->setTextInteractionFlags(Qt::TextBrowserInteraction);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

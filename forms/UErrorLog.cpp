@@ -5,6 +5,7 @@
 TErrorLogForm::TErrorLogForm(QWidget *parent)
     : QWidget(parent, Qt::Window), errorLogMemo_(new QPlainTextEdit(this)) {
     setWindowTitle(QStringLiteral("Diagnostika"));
+    errorLogMemo_->setAccessibleName(QStringLiteral("Hlášení chyb"));
     errorLogMemo_->setReadOnly(true);
     errorLogMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     errorLogMemo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -67,9 +67,17 @@ QGroupBox *TFormEdit::MakePairGroup(int lang1Id, int lang2Id) {
     editProfession_->installEventFilter(this);
     connect(editProfession_, &QComboBox::currentIndexChanged, this, &TFormEdit::FieldChanged);
 
-    auto *lang1Label = BuddyLabel(Languages::Name(lang1Id), editLang1_);
+    // Both rows show the same captions; the description says whose language a field holds.
+    const QString lang1 = Languages::Name(lang1Id);
+    const QString lang2 = Languages::Name(lang2Id);
+    editKey1_->setAccessibleDescription(lang1);
+    editKey2_->setAccessibleDescription(lang2);
+    editArticle1_->setAccessibleDescription(QStringLiteral("Člen – ") + lang1);
+    editArticle2_->setAccessibleDescription(QStringLiteral("Člen – ") + lang2);
+
+    auto *lang1Label = BuddyLabel(lang1, editLang1_);
     lang1Label->setObjectName(QStringLiteral("Lang1Label"));
-    auto *lang2Label = BuddyLabel(Languages::Name(lang2Id), editLang2_);
+    auto *lang2Label = BuddyLabel(lang2, editLang2_);
     lang2Label->setObjectName(QStringLiteral("Lang2Label"));
 
     auto *fields = new QGridLayout;

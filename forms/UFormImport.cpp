@@ -37,6 +37,7 @@ TFormImport::TFormImport(TDictionary &engine, TDialogFolder &folder, QWidget *pa
     setWindowTitle(Caption);
     grid_->setObjectName(QStringLiteral("Grid"));
     grid_->setModel(rows_);
+    grid_->setAccessibleName(QStringLiteral("Záznamy k importu"));
     grid_->verticalHeader()->hide();
     for (size_t column = 0; column < ColumnWidths.size(); ++column) {
         grid_->setColumnWidth(static_cast<int>(column), ColumnWidths[column]);

@@ -44,6 +44,7 @@ TFormUpdate::TFormUpdate(TWebUpdate &update, TUserInterface &ui, QWidget *parent
     info_->setWordWrap(true);
     memo1_->setObjectName(QStringLiteral("Memo1"));
     memo1_->setReadOnly(true);
+    memo1_->setAccessibleName(QStringLiteral("Novinky"));
     downloadInfo_->setObjectName(QStringLiteral("DownloadInfo"));
     downloadInfo_->hide();
     downloadProgressBar_->setObjectName(QStringLiteral("DownloadProgressBar"));

@@ -38,6 +38,7 @@ TFormUser::TFormUser(TDictionary &engine, TUserInterface &ui, QAction *userImpor
     userTable_ = new QTableView(this);
     userTable_->setObjectName(QStringLiteral("UserTable"));
     userTable_->setModel(&model_);
+    userTable_->setAccessibleName(QStringLiteral("Záznamy uživatelského slovníku"));
     userTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     userTable_->setSelectionMode(QAbstractItemView::SingleSelection);
     userTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -157,6 +158,10 @@ void TFormUser::MakeToolBar(QAction *userImport, QAction *userExport) {
     sortButton->setToolTip(QStringLiteral("Řadit"));
     sortButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolBar->addWidget(sortButton);
+    // Not every command has a key of its own: Tab walks the bar, left to right, before the table.
+    for (QAction *action : toolBar->actions())
+        if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(action)))
+            button->setFocusPolicy(Qt::TabFocus);
 }
 
 void TFormUser::ShowWindow() {

@@ -13,6 +13,7 @@ THelpWindow::THelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     resize(560, 480);
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    browser_->setAccessibleName(QStringLiteral("Stránka nápovědy"));
     // Links outside the help go to the desktop's browser, never load here.
     browser_->setOpenExternalLinks(true);
 

@@ -46,8 +46,8 @@ TSetupApplicationTab::TSetupApplicationTab(QWidget *parent) : QWidget(parent) {
     NameControl(stDataSource, "stDataSource", 490);
     stDataSource->setReadOnly(true);
     stDatabaseFileReadOnly =
-        MakeSetupCheckBox("stDatabaseFileReadOnly", QStringLiteral("Jen pro čtení"));
-    // Shown for information: the Tab key passes it by.
+        MakeSetupCheckBox("stDatabaseFileReadOnly", QStringLiteral("&Jen pro čtení"));
+    // Shown for information: the Tab key passes it by, its mnemonic reaches it.
     stDatabaseFileReadOnly->setFocusPolicy(Qt::ClickFocus);
     Button1 = new QPushButton(QStringLiteral("Vlastnosti databáze..."));
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -19,6 +19,8 @@ TSetupDictionariesTab::TSetupDictionariesTab(QWidget *parent) : QWidget(parent) 
     NameControl(DictionariesListView, "DictionariesListView", 470);
     DictionariesListView->setIconSize(QSize(TToolbarImages::Size, TToolbarImages::Size));
     DictionariesListView->setUniformItemSizes(true);
+    // No label stands beside the list; the tab's caption alone does not say what is ticked.
+    DictionariesListView->setAccessibleName(QStringLiteral("Prohledávané obory"));
     SelectAllButton = new QPushButton(QStringLiteral("Všechny"));
     SelectAllButton->setObjectName(QStringLiteral("SelectAllButton"));
     SelectNoneButton = new QPushButton(QStringLiteral("Žádný"));

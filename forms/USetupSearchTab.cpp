@@ -106,6 +106,9 @@ QWidget *TSetupSearchTab::MakeSearchGroup() {
     int row = 0;
     for (auto [box, field] : {std::pair{stIncrementalSearch, stIncrementalSearchDelay},
                               std::pair{stAfterSearchSelect, stAfterSearchSelectDelay}}) {
+        // A check box, not a label, stands before the field: it lends the field its words.
+        field->setAccessibleName(box->text().remove(QLatin1Char(':')));
+        field->setAccessibleDescription(QStringLiteral("milisekund"));
         field->setEnabled(false);
         connect(box, &QCheckBox::toggled, field, &QWidget::setEnabled);
         layout->addWidget(box, row, 0);

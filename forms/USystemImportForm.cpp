@@ -57,6 +57,7 @@ TSystemImportForm::TSystemImportForm(TDictionary &engine, TUserInterface &ui,
     log_ = new QPlainTextEdit(this);
     log_->setObjectName(QStringLiteral("Memo1"));
     log_->setReadOnly(true);
+    log_->setAccessibleName(QStringLiteral("Průběh importu"));
     log_->setLineWrapMode(QPlainTextEdit::NoWrap);
     log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto *layout = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -20,14 +21,29 @@ struct TSpoken {
     QString description;
 };
 
+// The texts of the labels Qt relates a control to: each label whose buddy it is, then the title
+// of the group box it sits in. A screen reader reads them all, in this order.
+inline QString LabelTextOf(QAccessibleInterface &face) {
+    QStringList texts;
+    for (const auto &[label, relation] : face.relations(QAccessible::Label))
+        texts << label->text(QAccessible::Name);
+    return texts.join(QLatin1Char(' '));
+}
+
 inline TSpoken SpokenOf(QWidget &widget) {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&widget);
     if (!face) return {};
-    return {face->text(QAccessible::Name), face->text(QAccessible::Description)};
+    // On Linux Qt gives a combo box its current item for a name, whatever name it was given,
+    // and names it through its labels alone.
+    const QString name =
+        qobject_cast<QComboBox *>(&widget) ? LabelTextOf(*face) : face->text(QAccessible::Name);
+    return {name, face->text(QAccessible::Description)};
 }
 
-// A control a user works with, as opposed to a label, a frame or a layout's box.
+// A control a user works with, as opposed to a label, a frame or a layout's box. A label that
+// opens its links is a control.
 inline bool IsInteractive(const QWidget *widget) {
+    if (auto *label = qobject_cast<const QLabel *>(widget)) return label->openExternalLinks();
     // A dock site keeps a tab bar without tabs in reserve, out of sight; Qt names a tab bar
     // after its current tab only.
     if (auto *tabs = qobject_cast<const QTabBar *>(widget)) return tabs->count() > 0;
