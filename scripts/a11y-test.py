@@ -83,7 +83,8 @@ CONTROL_ROLES = {
     pyatspi.ROLE_RADIO_MENU_ITEM, pyatspi.ROLE_SLIDER,
 }
 WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW}
-KEY_RETURN, KEY_ESCAPE = 0xFF0D, 0xFF1B
+KEY_RETURN, KEY_ESCAPE, KEY_F4 = 0xFF0D, 0xFF1B, 0xFFC1
+ALT_MASK = 1 << 3
 # In the order of preference: leave without saving.
 CLOSE_BUTTONS = ("Storno", "Zrušit", "Zavřít", "Cancel", "Close", "OK")
 RIBBON_TABS = ("Slovníky", "Nastavení", "Systém")
@@ -180,11 +181,21 @@ def shown_controls(window):
     return found
 
 
+def spoken_name(control):
+    """A combo box's name is its current item; a screen reader reads its labels before it."""
+    if control.getRole() != pyatspi.ROLE_COMBO_BOX:
+        return control.name
+    labels = [target.name for relation in control.getRelationSet()
+              if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+              for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+    return " ".join(labels + [control.name])
+
+
 def control_faults(window):
     title = window.name or window.getRoleName()
     faults, seen = [], {}
     for control, trail in shown_controls(window):
-        role, name, description = control.getRoleName(), control.name, control.description
+        role, name, description = control.getRoleName(), spoken_name(control), control.description
         where = f"{named_path(trail)} > {role}"
         if not name.strip():
             extra = f" (description \"{description}\")" if description else ""
@@ -239,6 +250,19 @@ def _quietly(call, *args):
 
 def press_key(keysym):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def press_key_with(modifiers, keysym):
+    pyatspi.Registry.generateKeyboardEvent(modifiers, None, pyatspi.KEY_LOCKMODIFIERS)
+    try:
+        press_key(keysym)
+    finally:
+        pyatspi.Registry.generateKeyboardEvent(modifiers, None, pyatspi.KEY_UNLOCKMODIFIERS)
+
+
+def is_top_level(acc):
+    parent = acc.parent
+    return parent is None or parent.getRole() == pyatspi.ROLE_APPLICATION
 
 
 def plain(caption):
@@ -308,16 +332,18 @@ class Run:
             self.fold(button, drop_down)
 
     def unfold(self, button):
-        """Opens a folded group; its controls drop down in a window of their own."""
-        before = self.program.windows()
+        """Opens a folded group; its controls drop down in a pop-up window, which the
+        application does not list among its windows: it is met as it shows."""
+        self.shown.clear()
         act(button)
         return wait_for(f"the folded group \"{spoken(button.name)}\" to open", lambda: next(
-            (w for w in self.program.windows() if w not in before), None))
+            (source for source, _, on in self.shown.events
+             if on and source.getRole() in WINDOW_ROLES and is_top_level(source)), None))
 
     def fold(self, button, drop_down):
         press_key(KEY_ESCAPE)
         wait_for(f"the folded group \"{spoken(button.name)}\" to close on Escape",
-                 lambda: drop_down not in self.program.windows())
+                 lambda: not is_showing(drop_down))
 
     def status_message(self):
         bar = find(self.main, pyatspi.ROLE_STATUS_BAR, lambda name: True)
@@ -385,8 +411,11 @@ class Run:
         button = next((buttons[name] for name in CLOSE_BUTTONS if name in buttons), None)
         if button is not None:
             act_without_waiting(button)
-        else:
+        elif window.getRole() == pyatspi.ROLE_DIALOG:
             press_key(KEY_ESCAPE)
+        else:
+            # A window of its own closes as any other: by the window manager's key.
+            press_key_with(ALT_MASK, KEY_F4)
         wait_for(f"the window \"{title}\" to close", lambda: window not in self.program.windows())
 
     def check_dialog(self, caption, open_it):

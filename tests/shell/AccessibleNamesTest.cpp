@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QDockWidget>
+#include <QStyleFactory>
 #include <QTest>
 
 #include "engine/ULanguagePair.h"
@@ -117,6 +119,22 @@ TEST_F(AccessibleNames, TreeRowsAreReadAsShownWithThePicturesMeaning) {
                     row->text(QAccessible::Description);
     }
     EXPECT_THAT(rows, testing::Contains(QStringLiteral("house | ") + Languages::Name(1)));
+}
+
+// Qt names the panels' buttons anew, in English, whenever it restyles them.
+TEST_F(AccessibleNames, PanelButtonsKeepTheirNamesThroughANewStyleAndFloating) {
+    TFormDictionary &form = StartOpen();
+    form.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QDockWidget &terms = form.Panels().PanelTerm();
+    terms.setFloating(true);
+    terms.setFloating(false);
+    QApplication::processEvents();
+
+    EXPECT_THAT(UnspokenControls(form), testing::IsEmpty());
+    auto *floatButton =
+        terms.findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_floatbutton"));
+    ASSERT_NE(floatButton, nullptr);
+    EXPECT_EQ(SpokenOf(*floatButton).name, QStringLiteral("Uvolnit panel ") + terms.windowTitle());
 }
 
 // The history panels and the note below the trees are read like the rest of the window.
