@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 #include <chrono>
 #include <vector>
 
@@ -24,9 +25,11 @@ struct TChildRun {
     double peakMegabytes = 0;
 };
 
-// Runs a program to its end with extra environment entries and its output dropped, and
-// measures its wall time and peak resident memory. ok: it ran and exited with 0.
-TChildRun RunChild(const QStringList &arguments, const QStringList &environment) {
+// Runs a program to its end with extra environment entries, its standard output written to
+// outputPath (by default dropped) and its errors dropped, and measures its wall time and peak
+// resident memory. ok: it ran and exited with 0.
+TChildRun RunChild(const QStringList &arguments, const QStringList &environment,
+                   const QString &outputPath = QStringLiteral("/dev/null")) {
     std::vector<QByteArray> storage;
     for (const QString &argument : arguments) storage.push_back(argument.toLocal8Bit());
     std::vector<char *> argv;
@@ -41,7 +44,9 @@ TChildRun RunChild(const QStringList &arguments, const QStringList &environment)
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const QByteArray output = QFile::encodeName(outputPath);
+    posix_spawn_file_actions_addopen(&actions, 1, output.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
@@ -150,4 +155,31 @@ void RegisterLookupMemoryBenchmark(const QString &label, const QString &dictiona
             }
             state.counters["MB"] = run.peakMegabytes;
         });
+}
+
+void RegisterWindowMemoryBenchmark(const QString &label, const QString &dictionaryPath,
+                                   const QString &text, bool pattern, int minLines) {
+    QStringList arguments{Program("tolvan_bench_window"), dictionaryPath, text};
+    if (pattern) arguments << QStringLiteral("--pattern");
+    Bench::Process(
+        Bench::Name("window-memory", label, text),
+        [arguments, minLines](benchmark::State &state) {
+            QTemporaryFile output;
+            if (!output.open()) return state.SkipWithError("no temporary file for the output");
+            TChildRun run;
+            qint64 lines = 0;
+            for (auto _ : state) {
+                run = RunChild(arguments, QuietEnvironment(), output.fileName());
+                output.seek(0);
+                lines = output.readAll().trimmed().toLongLong();
+                if (!run.ok || lines < minLines) {
+                    state.SkipWithError("tolvan_bench_window failed or showed too few lines");
+                    break;
+                }
+                state.SetIterationTime(run.ms / 1000.0);
+            }
+            state.counters["MB"] = run.peakMegabytes;
+            state.counters["lines"] = static_cast<double>(lines);
+        },
+        1);
 }
