@@ -23,6 +23,12 @@ int main(int argc, char *argv[]) {
     QStandardPaths::setTestModeEnabled(true);
     benchmark::Initialize(&argc, argv);
 
+    // First, while no other benchmark has left anything in this process's memory.
+    const QString freedict = BenchData::File(QStringLiteral("freedict.tvd"));
+    if (!freedict.isEmpty()) {
+        RegisterRepeatedLookupMemoryBenchmark(QStringLiteral("freedict"), freedict,
+                                              QStringLiteral("a"), 1000);
+    }
     for (const TBenchDictionary &dictionary : BenchDictionaries()) {
         RegisterLookupBenchmarks(dictionary);
         RegisterRawBenchmarks(dictionary);
@@ -42,8 +48,6 @@ int main(int argc, char *argv[]) {
             RegisterLookupMemoryBenchmark(dictionary.label, dictionary.path,
                                           QStringLiteral("everything-json"),
                                           everything + QStringList{QStringLiteral("--json")});
-            RegisterRepeatedLookupMemoryBenchmark(dictionary.label, dictionary.path,
-                                                  QStringLiteral("a"), 1000);
         }
         if (dictionary.label == QLatin1String("synth")) {
             // 170,445 terms, each a line of the term tree.
