@@ -5,44 +5,15 @@
 #include <memory>
 
 #include "bench/TBenchNames.h"
+#include "bench/TOpenEngine.h"
 #include "engine/UData.h"
 #include "engine/UDatabase.h"
-#include "engine/UDictionary.h"
 #include "engine/ULookup.h"
 #include "engine/URecordStore.h"
-#include "engine/USearchWorker.h"
 #include "engine/USettings.h"
 #include "engine/UTermLookup.h"
-#include "engine/UUserInterface.h"
 
 namespace {
-
-// The engine asks nothing while it looks up; whatever it says is dropped.
-class TQuietUserInterface : public TUserInterface {
-public:
-    void ShowMessage(const QString &, const QString &, TMessageIcon) override {}
-    bool AskYesNo(const QString &, const QString &) override { return false; }
-    void SetStatusText(const QString &) override {}
-    void ProcessEvents() override {}
-    QString PickDictionaryFile(const QString &, const QString &) override { return {}; }
-
-private:
-    void ShowBusy(bool) override {}
-};
-
-// The engine with the dictionary open, as the program opens it.
-struct TOpenEngine {
-    explicit TOpenEngine(const QString &path) {
-        engine.SetDataSource(path);
-        engine.OpenDictionary(false);
-    }
-    TQuietUserInterface ui;
-    TDictionary engine{ui};
-};
-
-void WaitForSearch(TDictionary &engine) {
-    ProcessEventsUntil([&engine] { return !engine.IsSearching(); });
-}
 
 // From StartSearch to the end of both workers; first_ms: to the first top-level node, screen_ms:
 // to the first screen of top-level nodes (all of them when there are fewer), last_ms: to the
@@ -58,7 +29,7 @@ void Lookup(benchmark::State &state, const QString &path, const QString &text, T
     // The first lookup of an engine also starts the worker threads, which open their collators
     // and prepare their statements; the lookups after it are measured.
     open.engine.StartSearch(text);
-    WaitForSearch(open.engine);
+    open.WaitForSearch();
     QElapsedTimer clock;
     qint64 firstNs = -1;
     qint64 screenNs = -1;
@@ -85,7 +56,7 @@ void Lookup(benchmark::State &state, const QString &path, const QString &text, T
         topRows = 0;
         clock.start();
         open.engine.StartSearch(text);
-        WaitForSearch(open.engine);
+        open.WaitForSearch();
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
         firstMsSum += static_cast<double>(firstNs) / 1e6;
         screenMsSum += static_cast<double>(screenNs < 0 ? lastTopNs : screenNs) / 1e6;
@@ -107,12 +78,12 @@ void PhraseLookup(benchmark::State &state, const QString &path, const QString &w
         TRecordStore(open.engine.GetConnection()).FindTerm(TTermTable::Term1, word);
     TLookup &lookup = open.engine.Lookup();
     lookup.StartPhraseLookup(termId);  // untimed, as for the term lookup
-    WaitForSearch(open.engine);
+    open.WaitForSearch();
     QElapsedTimer clock;
     for (auto _ : state) {
         clock.start();
         lookup.StartPhraseLookup(termId);
-        WaitForSearch(open.engine);
+        open.WaitForSearch();
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
     }
     state.counters["rows"] = lookup.PhraseTree().rowCount();

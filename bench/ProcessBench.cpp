@@ -1,61 +1,16 @@
 #include "bench/ProcessBench.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <chrono>
-#include <vector>
+#include <QTemporaryFile>
 
 #include "bench/TBenchData.h"
 #include "bench/TBenchNames.h"
+#include "bench/TChildRun.h"
 #include "engine/UDatabase.h"
 
-extern char **environ;
-
 namespace {
-
-struct TChildRun {
-    bool ok = false;
-    double ms = 0;
-    double peakMegabytes = 0;
-};
-
-// Runs a program to its end with extra environment entries and its output dropped, and
-// measures its wall time and peak resident memory. ok: it ran and exited with 0.
-TChildRun RunChild(const QStringList &arguments, const QStringList &environment) {
-    std::vector<QByteArray> storage;
-    for (const QString &argument : arguments) storage.push_back(argument.toLocal8Bit());
-    std::vector<char *> argv;
-    for (QByteArray &argument : storage) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::vector<QByteArray> envStorage;
-    for (const QString &entry : environment) envStorage.push_back(entry.toLocal8Bit());
-    std::vector<char *> envp;
-    for (char **entry = environ; *entry != nullptr; ++entry) envp.push_back(*entry);
-    for (QByteArray &entry : envStorage) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return {};
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return {};
-    const std::chrono::duration<double, std::milli> elapsed =
-        std::chrono::steady_clock::now() - start;
-    return {WIFEXITED(status) && WEXITSTATUS(status) == 0, elapsed.count(),
-            static_cast<double>(usage.ru_maxrss) / 1024.0};
-}
 
 qint64 SourceRows(const QString &sourcePath) {
     TConnection source;
@@ -150,4 +105,31 @@ void RegisterLookupMemoryBenchmark(const QString &label, const QString &dictiona
             }
             state.counters["MB"] = run.peakMegabytes;
         });
+}
+
+void RegisterWindowMemoryBenchmark(const QString &label, const QString &dictionaryPath,
+                                   const QString &text, bool pattern, int minLines) {
+    QStringList arguments{Program("tolvan_bench_window"), dictionaryPath, text};
+    if (pattern) arguments << QStringLiteral("--pattern");
+    Bench::Process(
+        Bench::Name("window-memory", label, text),
+        [arguments, minLines](benchmark::State &state) {
+            QTemporaryFile output;
+            if (!output.open()) return state.SkipWithError("no temporary file for the output");
+            TChildRun run;
+            qint64 lines = 0;
+            for (auto _ : state) {
+                run = RunChild(arguments, QuietEnvironment(), output.fileName());
+                output.seek(0);
+                lines = output.readAll().trimmed().toLongLong();
+                if (!run.ok || lines < minLines) {
+                    state.SkipWithError("tolvan_bench_window failed or showed too few lines");
+                    break;
+                }
+                state.SetIterationTime(run.ms / 1000.0);
+            }
+            state.counters["MB"] = run.peakMegabytes;
+            state.counters["lines"] = static_cast<double>(lines);
+        },
+        1);
 }

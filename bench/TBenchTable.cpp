@@ -9,7 +9,17 @@
 namespace {
 
 // Which number of a measurement a goal reads.
-enum class TMetric { Ms, FirstMs, ScreenMs, LastMs, RowsPerSecond, MegaBytes };
+enum class TMetric {
+    Ms,
+    FirstMs,
+    ScreenMs,
+    LastMs,
+    FirstRowMs,
+    StopMs,
+    RowsPerSecond,
+    MegaBytes,
+    MegaBytesAfterTen
+};
 
 struct TGoal {
     std::string what;
@@ -43,6 +53,10 @@ std::optional<double> Read(const TMeasurements &measurements, const std::string 
             return counter("screen_ms");
         case TMetric::LastMs:
             return counter("last_ms");
+        case TMetric::FirstRowMs:
+            return counter("first_row_ms");
+        case TMetric::StopMs:
+            return counter("stop_ms");
         case TMetric::RowsPerSecond: {
             const auto rows = counter("rows");
             if (!rows || m.ms <= 0) return std::nullopt;
@@ -50,6 +64,8 @@ std::optional<double> Read(const TMeasurements &measurements, const std::string 
         }
         case TMetric::MegaBytes:
             return counter("MB");
+        case TMetric::MegaBytesAfterTen:
+            return counter("MB10");
     }
     return std::nullopt;
 }
@@ -108,6 +124,26 @@ std::vector<TGoal> Goals(const TMeasurements &measurements) {
     for (const std::string &rest : RestsOf(measurements, "memory")) {
         goals.push_back({"memory after lookup " + rest + ", MB", "memory/" + rest,
                          TMetric::MegaBytes, "", true, 60});
+    }
+    // A frame at 60 Hz.
+    for (const std::string &rest : RestsOf(measurements, "window")) {
+        goals.push_back({"first row painted " + rest + ", ms", "window/" + rest,
+                         TMetric::FirstRowMs, "", true, 16});
+    }
+    for (const char *kind : {"window", "window-pattern"}) {
+        for (const std::string &rest : RestsOf(measurements, kind)) {
+            goals.push_back({"Esc to stop painted " + rest + ", ms", std::string(kind) + "/" + rest,
+                             TMetric::StopMs, "", true, 16});
+        }
+    }
+    for (const std::string &rest : RestsOf(measurements, "memory-flat")) {
+        goals.push_back({"memory after all lookups " + rest + " vs after 10", "memory-flat/" + rest,
+                         TMetric::MegaBytes, "memory-flat/" + rest, true, 1.05,
+                         TMetric::MegaBytesAfterTen});
+    }
+    for (const std::string &rest : RestsOf(measurements, "window-memory")) {
+        goals.push_back({"window showing " + rest + ", peak MB", "window-memory/" + rest,
+                         TMetric::MegaBytes, "", true, 100});
     }
     return goals;
 }

@@ -1,27 +1,38 @@
 #include <benchmark/benchmark.h>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QStandardPaths>
 #include <iostream>
 
 #include "bench/CompactionBench.h"
 #include "bench/LookupBench.h"
+#include "bench/MemoryBench.h"
 #include "bench/ProcessBench.h"
 #include "bench/RawBench.h"
 #include "bench/TBenchData.h"
 #include "bench/TBenchTable.h"
 #include "bench/TMedianReporter.h"
+#include "bench/WindowBench.h"
 
 // Registers what the prepared data allows, runs it, and prints the table of medians and
 // goals on stdout; Google Benchmark's own lines go to stderr.
 int main(int argc, char *argv[]) {
-    QCoreApplication app(argc, argv);
+    // The window benchmarks show the real main window, never on the user's screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     // The engine's profile and data folders: never the user's own.
     QStandardPaths::setTestModeEnabled(true);
     benchmark::Initialize(&argc, argv);
 
+    // First, while no other benchmark has left anything in this process's memory.
+    const QString freedict = BenchData::File(QStringLiteral("freedict.tvd"));
+    if (!freedict.isEmpty()) {
+        RegisterRepeatedLookupMemoryBenchmark(QStringLiteral("freedict"), freedict,
+                                              QStringLiteral("a"), 1000);
+    }
     for (const TBenchDictionary &dictionary : BenchDictionaries()) {
         RegisterLookupBenchmarks(dictionary);
         RegisterRawBenchmarks(dictionary);
+        RegisterWindowBenchmarks(dictionary);
         RegisterStartupBenchmark(dictionary.label, dictionary.path);
         if (!dictionary.treeText.isEmpty()) {
             RegisterLookupMemoryBenchmark(dictionary.label, dictionary.path, dictionary.treeText,
@@ -37,6 +48,11 @@ int main(int argc, char *argv[]) {
             RegisterLookupMemoryBenchmark(dictionary.label, dictionary.path,
                                           QStringLiteral("everything-json"),
                                           everything + QStringList{QStringLiteral("--json")});
+        }
+        if (dictionary.label == QLatin1String("synth")) {
+            // 170,445 terms, each a line of the term tree.
+            RegisterWindowMemoryBenchmark(dictionary.label, dictionary.path, QStringLiteral("ous"),
+                                          true, 100000);
         }
     }
     for (const char *label : {"freedict", "synth"}) {

@@ -14,7 +14,8 @@ set(may_use_widgets widgets engine common)
 set(may_use_forms forms engine settings services widgets common)
 set(may_use_shell shell forms widgets services settings engine common)
 set(may_use_tools tools settings engine common)
-set(may_use_bench bench engine common)
+# The window benchmarks drive the real main window.
+set(may_use_bench bench shell forms widgets services settings engine common)
 # tests/fuzz has no library of its own: its targets drive the engine and the FreeDict converter.
 set(may_use_fuzz tools engine common)
 set(folders common engine settings services widgets forms shell tools bench fuzz)

@@ -1,0 +1,41 @@
+#include "bench/MemoryBench.h"
+
+#include <unistd.h>
+#include <QFile>
+
+#include "bench/TBenchNames.h"
+#include "bench/TOpenEngine.h"
+
+namespace {
+
+// The first lookups fill the caches of SQLite and of the trees; growth is counted after them.
+constexpr int SettlingLookups = 10;
+
+// This process's resident memory now; 0 when /proc cannot tell.
+double ResidentMegabytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    // "size resident shared ...", in pages.
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    if (fields.size() < 2) return 0;
+    return fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+}  // namespace
+
+void RegisterRepeatedLookupMemoryBenchmark(const QString &label, const QString &dictionaryPath,
+                                           const QString &text, int lookups) {
+    Bench::Once(Bench::Name("memory-flat", label, text), [=](benchmark::State &state) {
+        TOpenEngine open(dictionaryPath);
+        if (!open.engine.IsDictionaryOpen()) return state.SkipWithError("dictionary did not open");
+        for (auto _ : state) {
+            for (int lookup = 1; lookup <= lookups; ++lookup) {
+                open.engine.StartSearch(text);
+                open.WaitForSearch();
+                if (lookup == SettlingLookups) state.counters["MB10"] = ResidentMegabytes();
+            }
+        }
+        state.counters["MB"] = ResidentMegabytes();
+        state.counters["lookups"] = lookups;
+    });
+}
