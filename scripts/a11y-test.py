@@ -12,7 +12,6 @@ Exit status: 0 no fault; 1 faults, printed one a line; 77 no accessibility bus t
 """
 import subprocess
 import sys
-import threading
 import time
 
 SKIP = 77
@@ -71,7 +70,12 @@ def wait_for_accessibility_bus():
         sys.exit(SKIP)
 
 
-wait_for_accessibility_bus()
+# The program's answer to an action that opens a modal window comes only once the window closes:
+# such actions are called on a connection of the test's own, without waiting for the answer.
+A11Y_BUS = Gio.DBusConnection.new_for_address_sync(
+    wait_for_accessibility_bus(),
+    Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+    Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 import pyatspi  # noqa: E402 (only once the bus is there)
 
 CONTROL_ROLES = {
@@ -82,9 +86,10 @@ CONTROL_ROLES = {
     pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
     pyatspi.ROLE_RADIO_MENU_ITEM, pyatspi.ROLE_SLIDER,
 }
-WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW}
-KEY_RETURN, KEY_ESCAPE, KEY_F4 = 0xFF0D, 0xFF1B, 0xFFC1
-ALT_MASK = 1 << 3
+WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW, pyatspi.ROLE_ALERT}
+KEY_RETURN, KEY_ESCAPE, KEY_SPACE = 0xFF0D, 0xFF1B, 0x20
+# The X server's codes of the left Alt key and F4 (its standard keyboard map).
+KEYCODE_ALT, KEYCODE_F4 = 64, 70
 # In the order of preference: leave without saving.
 CLOSE_BUTTONS = ("Storno", "Zrušit", "Zavřít", "Cancel", "Close", "OK")
 RIBBON_TABS = ("Slovníky", "Nastavení", "Systém")
@@ -225,39 +230,37 @@ def find(acc, role, name, showing=True):
     return None
 
 
-def act(acc, wanted=("Press", "Toggle", "ShowMenu")):
+def action_index(acc, wanted=("Press", "Toggle", "ShowMenu")):
     actions = acc.queryAction()
     names = [actions.getName(i) for i in range(actions.nActions)]
-    for i, name in enumerate(names):
-        if name in wanted:
-            actions.doAction(i)
-            return
-    raise Timeout(f"{describe(acc)} offers none of {', '.join(wanted)} (only {names})")
+    index = next((i for i, name in enumerate(names) if name in wanted), None)
+    if index is None:
+        raise Timeout(f"{describe(acc)} offers none of {', '.join(wanted)} (only {names})")
+    return index
+
+
+def act(acc):
+    acc.queryAction().doAction(action_index(acc))
 
 
 def act_without_waiting(acc):
-    """A menu item's or tool button's action returns only when the modal window it opens
-    closes."""
-    threading.Thread(target=lambda: _quietly(act, acc), daemon=True).start()
-
-
-def _quietly(call, *args):
-    try:
-        call(*args)
-    except GLib.GError:
-        pass
+    A11Y_BUS.call(acc.app.bus_name, acc.path, "org.a11y.atspi.Action", "DoAction",
+                  GLib.Variant("(i)", (action_index(acc),)), None, Gio.DBusCallFlags.NONE, -1,
+                  None, None)
 
 
 def press_key(keysym):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
-def press_key_with(modifiers, keysym):
-    pyatspi.Registry.generateKeyboardEvent(modifiers, None, pyatspi.KEY_LOCKMODIFIERS)
+def press_alt_f4():
+    """The window manager's key for closing a window, by the keys' codes: modifiers locked by
+    the registry stall the program's key handling for seconds."""
+    pyatspi.Registry.generateKeyboardEvent(KEYCODE_ALT, None, pyatspi.KEY_PRESS)
     try:
-        press_key(keysym)
+        pyatspi.Registry.generateKeyboardEvent(KEYCODE_F4, None, pyatspi.KEY_PRESSRELEASE)
     finally:
-        pyatspi.Registry.generateKeyboardEvent(modifiers, None, pyatspi.KEY_UNLOCKMODIFIERS)
+        pyatspi.Registry.generateKeyboardEvent(KEYCODE_ALT, None, pyatspi.KEY_RELEASE)
 
 
 def is_top_level(acc):
@@ -398,10 +401,24 @@ class Run:
         raise Timeout(f"no button \"{caption}\" on the ribbon tab \"{tab}\"")
 
     def open_window(self, caption, open_it):
-        before = self.program.windows()
+        # By role and name: the bus may give a new window the address of one that is gone.
+        # The application's list of windows may learn of a new one late: the window's own
+        # event tells of it too.
+        before = {(w.getRole(), w.name) for w in self.program.windows()}
+        self.shown.clear()
         open_it()
-        return wait_for(f"a window from \"{caption}\"", lambda: next(
-            (w for w in self.program.windows() if w not in before), None))
+
+        def new_window():
+            shown = [source for source, _, on in self.shown.events
+                     if on and source.getRole() in WINDOW_ROLES and is_top_level(source)]
+            return next((w for w in self.program.windows() + shown
+                         if (w.getRole(), w.name) not in before and is_showing(w)), None)
+
+        try:
+            return wait_for(f"a window from \"{caption}\"", new_window)
+        except Timeout as error:
+            shown = ", ".join(describe(w) for w in self.program.windows())
+            raise Timeout(f"{error}; the windows shown: {shown}") from None
 
     def close_window(self, window):
         title = window.name
@@ -415,7 +432,7 @@ class Run:
             press_key(KEY_ESCAPE)
         else:
             # A window of its own closes as any other: by the window manager's key.
-            press_key_with(ALT_MASK, KEY_F4)
+            press_alt_f4()
         wait_for(f"the window \"{title}\" to close", lambda: window not in self.program.windows())
 
     def check_dialog(self, caption, open_it):
@@ -424,7 +441,16 @@ class Run:
         self.close_window(window)
 
     def by_ribbon(self, tab, caption):
-        return lambda: act_without_waiting(self.find_command(tab, caption))
+        """As a keyboard user does: the button takes the focus, Space presses it. (Its action
+        would return only once the window it opens closes.)"""
+        def open_it():
+            button = self.find_command(tab, caption)
+            button.queryComponent().grabFocus()
+            wait_for(f"{describe(button)} to take the focus",
+                     lambda: button.getState().contains(pyatspi.STATE_FOCUSED))
+            press_key(KEY_SPACE)
+
+        return open_it
 
     def by_menu(self, caption):
         def open_it():

@@ -5,6 +5,7 @@
 #include "shell/UFormDict.h"
 #include "widgets/UGuardedApplication.h"
 #include "widgets/UQtTranslation.h"
+#include "widgets/UWindowAccessibility.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ QString ProgramArgument(const QStringList &arguments) {
 int main(int argc, char *argv[]) {
     TGuardedApplication app(argc, argv);
     InstallQtCzechTranslation(app);
+    InstallWindowAccessibility();
 
     TFormOptions options;
     options.argument = ProgramArgument(QApplication::arguments());

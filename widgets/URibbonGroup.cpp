@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -20,6 +21,19 @@ void FocusFirstControlOf(QWidget &window) {
 }
 
 using TItemKind = TRibbonGroupLayout::TItemKind;
+
+// A button that says when its command is about to run.
+class TCommandButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    std::function<void()> beforeCommand;
+
+protected:
+    void nextCheckState() override {
+        if (beforeCommand) beforeCommand();
+        QToolButton::nextCheckState();
+    }
+};
 
 // QMenu turns Tab into "next menu item"; with one item holding several controls that would
 // trap the keyboard on the first of them. Here Tab moves between the controls as in a window.
@@ -146,7 +160,7 @@ bool TRibbonGroup::eventFilter(QObject *watched, QEvent *event) {
 }
 
 QToolButton *TRibbonGroup::AddButton(QAction *action, TItemKind kind) {
-    auto *button = new QToolButton(body_);
+    auto *button = new TCommandButton(body_);
     if (!action->objectName().isEmpty()) button->setObjectName(action->objectName() + "Button");
     button->setDefaultAction(action);
     button->setAutoRaise(true);
@@ -163,11 +177,11 @@ QToolButton *TRibbonGroup::AddButton(QAction *action, TItemKind kind) {
     button->setHidden(!action->isVisible());
     connect(action, &QAction::changed, button,
             [button, action] { button->setHidden(!action->isVisible()); });
-    // A command closes the drop-down as a menu item would; a switch leaves it open to show its
-    // new state.
-    connect(action, &QAction::triggered, dropDown_, [this, action] {
+    // A command closes the drop-down as a menu item would, before it runs, so that a window it
+    // opens does not open over the drop-down; a switch leaves it open to show its new state.
+    button->beforeCommand = [this, action] {
         if (!action->isCheckable()) dropDown_->hide();
-    });
+    };
     content_->AddWidgetOfKind(button, kind);
     return button;
 }

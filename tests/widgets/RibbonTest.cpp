@@ -297,11 +297,13 @@ TEST(Ribbon, ApplicationMenuOpensWithItsActions) {
 
     const std::pair<const char *, std::function<void()>> ways[] = {
         {"click", [&] { QTest::mouseClick(button, Qt::LeftButton); }},
-        {"Space", [&] {
+        {"Space",
+         [&] {
              button->setFocus(Qt::TabFocusReason);
              QTest::keyClick(button, Qt::Key_Space);
          }},
-        {"F10", [&] {
+        {"F10",
+         [&] {
              w.below->setFocus();
              QTest::keyClick(w.below, Qt::Key_F10);
          }},
@@ -441,12 +443,17 @@ TEST(RibbonCollapse, DropDownOfACollapsedGroupWorksItsActions) {
     EXPECT_TRUE(field->isChecked());
     EXPECT_TRUE(fields.DropDown().isVisible());
 
+    // A command that opens a window finds the drop-down gone already.
+    bool shownWhileRunning = true;
+    QObject::connect(command, &QAction::triggered, &fields,
+                     [&] { shownWhileRunning = fields.DropDown().isVisible(); });
     QSignalSpy triggered(command, &QAction::triggered);
     auto *commandButton =
         fields.DropDown().findChild<QToolButton *>(QStringLiteral("PříkazButton"));
     ASSERT_NE(commandButton, nullptr);
     QTest::mouseClick(commandButton, Qt::LeftButton);
     EXPECT_EQ(triggered.count(), 1);
+    EXPECT_FALSE(shownWhileRunning);
     EXPECT_FALSE(fields.DropDown().isVisible());
 }
 
