@@ -1,5 +1,6 @@
 #include "bench/MemoryBench.h"
 
+#include <malloc.h>
 #include <unistd.h>
 #include <QFile>
 
@@ -11,8 +12,11 @@ namespace {
 // The first lookups fill the caches of SQLite and of the trees; growth is counted after them.
 constexpr int SettlingLookups = 10;
 
-// This process's resident memory now; 0 when /proc cannot tell.
+// This process's resident memory now, without the freed memory the allocator keeps for reuse
+// (which comes and goes with the size of the last trees, and is no growth); 0 when /proc cannot
+// tell.
 double ResidentMegabytes() {
+    malloc_trim(0);
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly)) return 0;
     // "size resident shared ...", in pages.
