@@ -3,6 +3,8 @@
 #include <malloc.h>
 #include <unistd.h>
 #include <QFile>
+#include <QThread>
+#include <algorithm>
 
 #include "bench/TBenchNames.h"
 #include "bench/TOpenEngine.h"
@@ -25,6 +27,19 @@ double ResidentMegabytes() {
     return fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The resident memory once the trees thrown away are freed: a thread of low priority frees them,
+// and on a busy machine it lags behind the lookups. Read until it stops falling, for at most 2 s.
+double SettledMegabytes() {
+    double last = ResidentMegabytes();
+    for (int wait = 0; wait < 40; ++wait) {
+        QThread::msleep(50);
+        const double now = ResidentMegabytes();
+        if (now >= last * 0.99) return std::min(now, last);
+        last = now;
+    }
+    return last;
+}
+
 }  // namespace
 
 void RegisterRepeatedLookupMemoryBenchmark(const QString &label, const QString &dictionaryPath,
@@ -36,10 +51,10 @@ void RegisterRepeatedLookupMemoryBenchmark(const QString &label, const QString &
             for (int lookup = 1; lookup <= lookups; ++lookup) {
                 open.engine.StartSearch(text);
                 open.WaitForSearch();
-                if (lookup == SettlingLookups) state.counters["MB10"] = ResidentMegabytes();
+                if (lookup == SettlingLookups) state.counters["MB10"] = SettledMegabytes();
             }
         }
-        state.counters["MB"] = ResidentMegabytes();
+        state.counters["MB"] = SettledMegabytes();
         state.counters["lookups"] = lookups;
     });
 }

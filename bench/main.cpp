@@ -50,9 +50,9 @@ int main(int argc, char *argv[]) {
                                           everything + QStringList{QStringLiteral("--json")});
         }
         if (dictionary.label == QLatin1String("synth")) {
-            // 170,445 terms, each a line of the term tree.
-            RegisterWindowMemoryBenchmark(dictionary.label, dictionary.path, QStringLiteral("ous"),
-                                          true, 100000);
+            // 100,622 terms, each a line of the term tree.
+            RegisterWindowMemoryBenchmark(dictionary.label, dictionary.path,
+                                          QStringLiteral("ous+a"), true, 100000);
         }
     }
     for (const char *label : {"freedict", "synth"}) {
