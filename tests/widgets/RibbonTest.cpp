@@ -474,13 +474,22 @@ TEST(RibbonCollapse, GroupFollowsTheWidthOfItsShownControls) {
     EXPECT_THAT(UnreachableControls(r.tab, {r.searchBox}), IsEmpty());
 }
 
+// More groups than fit even collapsed into a narrow window: the page scrolls.
+struct TTwelveGroupRibbon : TRibbonWindow {
+    TRibbonTab &tab = ribbon->AddTab(QStringLiteral("Slovníky"));
+
+    TTwelveGroupRibbon() {
+        for (int i = 0; i < 12; ++i)
+            tab.AddGroup(QStringLiteral("Skupina číslo %1").arg(i), QStringLiteral("Bar%1").arg(i))
+                .AddLargeButton(
+                    new QAction(SomeIcon(), QStringLiteral("Tlačítko %1").arg(i), &tab));
+        Show(400);
+    }
+};
+
 TEST(RibbonCollapse, PageScrollsOnlyWhenEvenCollapsedGroupsDoNotFit) {
-    TRibbonWindow w;
-    TRibbonTab &tab = w.ribbon->AddTab(QStringLiteral("Slovníky"));
-    for (int i = 0; i < 12; ++i)
-        tab.AddGroup(QStringLiteral("Skupina číslo %1").arg(i), QStringLiteral("Bar%1").arg(i))
-            .AddLargeButton(new QAction(SomeIcon(), QStringLiteral("Tlačítko %1").arg(i), &tab));
-    w.Show(400);
+    TTwelveGroupRibbon w;
+    TRibbonTab &tab = w.tab;
     ASSERT_EQ(CollapsedTail(tab), tab.GroupCount());
     QToolButton &last = tab.Group(tab.GroupCount() - 1).CollapsedButton();
     ASSERT_FALSE(ShownWhole(last, tab));
@@ -495,12 +504,8 @@ TEST(RibbonCollapse, PageScrollsOnlyWhenEvenCollapsedGroupsDoNotFit) {
 }
 
 TEST(RibbonCollapse, TheFocusBringsItsControlIntoView) {
-    TRibbonWindow w;
-    TRibbonTab &tab = w.ribbon->AddTab(QStringLiteral("Slovníky"));
-    for (int i = 0; i < 12; ++i)
-        tab.AddGroup(QStringLiteral("Skupina číslo %1").arg(i), QStringLiteral("Bar%1").arg(i))
-            .AddLargeButton(new QAction(SomeIcon(), QStringLiteral("Tlačítko %1").arg(i), &tab));
-    w.Show(400);
+    TTwelveGroupRibbon w;
+    TRibbonTab &tab = w.tab;
     QToolButton &last = tab.Group(tab.GroupCount() - 1).CollapsedButton();
     ASSERT_FALSE(ShownWhole(last, tab));
 
