@@ -102,13 +102,13 @@ void TSearchWorker::Stop() {
         const std::lock_guard lock(exchange_);
         stopRequested_ = true;
     }
-    handOverRoom_.notify_all();
+    bodyWake_.notify_all();
 }
 
 void TSearchWorker::HandOver(std::function<void()> call) {
     std::unique_lock lock(exchange_);
-    handOverRoom_.wait(
-        lock, [this] { return waitingHandOvers_ < MaxWaitingHandOvers || StopRequested(); });
+    bodyWake_.wait(lock,
+                   [this] { return waitingHandOvers_ < MaxWaitingHandOvers || StopRequested(); });
     if (StopRequested()) return;
     ++waitingHandOvers_;
     const bool first = !handedOverInRun_;
@@ -119,11 +119,25 @@ void TSearchWorker::HandOver(std::function<void()> call) {
     // The user waits for the first find. And the scheduler may wake the main thread on this
     // core, where it would wait for this thread's time slice if this thread read on.
     lock.lock();
-    handOverRoom_.wait(lock, [this] { return waitingHandOvers_ == 0 || StopRequested(); });
+    bodyWake_.wait(lock, [this] { return waitingHandOvers_ == 0 || StopRequested(); });
 }
 
 void TSearchWorker::Post(std::function<void()> call) {
     mainThread_.Post(std::move(call));
+}
+
+bool TSearchWorker::WaitUntil(const std::function<bool()> &ready) {
+    std::unique_lock lock(exchange_);
+    bodyWake_.wait(lock, [this, &ready] { return StopRequested() || ready(); });
+    return !StopRequested();
+}
+
+void TSearchWorker::Recheck() {
+    {
+        // Under the lock, so that a wait between its check and its sleep cannot miss it.
+        const std::lock_guard lock(exchange_);
+    }
+    bodyWake_.notify_all();
 }
 
 void TSearchWorker::RunHandOver(const std::function<void()> &call) {
@@ -142,5 +156,5 @@ void TSearchWorker::RunHandOver(const std::function<void()> &call) {
         const std::lock_guard lock(exchange_);
         --waitingHandOvers_;
     }
-    handOverRoom_.notify_one();
+    bodyWake_.notify_one();
 }

@@ -56,6 +56,11 @@ public:
     void HandOver(std::function<void()> call);
     // Body: queues call for the main thread; it runs also after a stop.
     void Post(std::function<void()> call);
+    // Body: waits until ready() holds or a stop is requested; false on a stop. Whoever makes
+    // ready() hold calls Recheck.
+    bool WaitUntil(const std::function<bool()> &ready);
+    // Any thread: a body waiting in WaitUntil asks ready() again.
+    void Recheck();
 
 signals:
     void started();
@@ -87,6 +92,7 @@ private:
 
     TMainThreadHandOver mainThread_;
     std::mutex exchange_;
-    std::condition_variable handOverRoom_;
+    // The body waits on it: for room for a hand-over, for its first one to run, in WaitUntil.
+    std::condition_variable bodyWake_;
     int waitingHandOvers_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <functional>
 #include <future>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/USearchWorker.h"
@@ -156,6 +157,36 @@ TEST_F(SearchWorkerTest, AFailedHandOverStopsTheWorkerDropsTheRestAndIsAnnounced
     EXPECT_EQ(addedAfterTheFailure, 0);
     EXPECT_TRUE(sawStop);
     EXPECT_EQ(ended.count(), 1);
+}
+
+// A body waiting for another thread (the phrase worker for the term worker) goes on when told
+// that its condition holds, and gives up on a stop, which needs no telling.
+TEST_F(SearchWorkerTest, AWaitingBodyGoesOnWhenToldItsConditionHoldsAndGivesUpOnAStop) {
+    for (const bool stop : {false, true}) {
+        SCOPED_TRACE(stop);
+        std::atomic<bool> ready = false;
+        std::promise<void> asked;
+        std::future<void> hasAsked = asked.get_future();
+        bool askedOnce = false;
+        bool wentOn = !stop;
+        first_.SetBody([&] {
+            wentOn = first_.WaitUntil([&] {
+                if (!std::exchange(askedOnce, true)) asked.set_value();
+                return ready.load();
+            });
+        });
+        first_.Start();
+        // The body found the condition false and sleeps, or is about to.
+        ASSERT_EQ(hasAsked.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        if (stop) {
+            first_.Stop();
+        } else {
+            ready = true;
+            first_.Recheck();
+        }
+        WaitUntilIdle(group_);
+        EXPECT_EQ(wentOn, !stop);
+    }
 }
 
 TEST_F(SearchWorkerTest, StartingARunningWorkerDoesNothing) {
