@@ -49,7 +49,7 @@ TEST_F(AccentIndexTest, ANewFileHasItAndTheLookupSeeksInIt) {
     TTestDictionary fresh;
     ASSERT_TRUE(HasBothIndexes(fresh.Connection()));
     const TTermStatement others =
-        TermQuery::BeginningStatements(TLanguageSide::Lang2, U("dum"), true, true).back();
+        TermQuery::BeginningStatement(TLanguageSide::Lang2, U("dum"), true, true);
     TStatement &plan = fresh.Connection().Prepare(U("EXPLAIN QUERY PLAN ") + others.sql);
     plan.Bind(1, others.values[0]);
     plan.Bind(2, others.values[1]);
