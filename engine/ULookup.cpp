@@ -52,6 +52,7 @@ TLookup::TLookup(TFData &data, const TLanguagePair &languages, const TSettings &
                      data, languages, settings),
       grammar_(data) {
     phraseChannel_.countFromFirstUpdate = true;
+    phraseChannel_.Worker().SetStartCondition([this] { return !termReading_; });
     termChannel_.started = [this] { ClearResultTree(TermTree()); };
     phraseChannel_.started = [this] { ClearResultTree(PhraseTree()); };
     termChannel_.rootAdded = [this](const QModelIndex &node, const TFind &find) {
@@ -275,7 +276,6 @@ void TLookup::TermThreadExecute(const TSearchParams &request, TLookupSink &sink,
 void TLookup::PhraseThreadExecute(const TSearchParams &request, TLookupSink &sink, qint64 termId) {
     TWorkerCursors &cursors = data_.PhraseWorker();
     if (!cursors.connection.IsOpen()) return;
-    if (!phraseChannel_.Worker().WaitUntil([this] { return !termReading_; })) return;
     TPhraseLookup(cursors, sink)
         .Execute(termId, SearchedSide(request.direction), request.selectedDicts,
                  request.ignoreDiacritics);
