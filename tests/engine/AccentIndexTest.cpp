@@ -88,4 +88,25 @@ TEST_F(AccentIndexTest, AReadOnlyFileStaysWithoutItAndItsLookupSaysItScans) {
     EXPECT_EQ(TTestDictionary::BytesOf(dict_.Path()), before);
 }
 
+// Whether the file has the index is asked once per open file: the next file is asked again.
+TEST_F(AccentIndexTest, TheLookupAsksAgainAfterAnotherFileIsOpened) {
+    TTestDictionary indexed;
+    indexed.AddPair(U("house"), U("dům"));
+    indexed.CloseConnection();
+    TDictionary engine(ui_, QString(), std::make_unique<TLeaveFileAsItIs>());
+    engine.Settings().Search().SetIgnoreDiacritics(true);
+    engine.SetDirection(TDirection::FromLang2);
+    const auto lookUp = [&engine, this](const QString &path) {
+        engine.SetDataSource(path);
+        engine.OpenDictionary(false);
+        engine.StartSearch(U("dum"));
+        EXPECT_TRUE(ProcessEventsUntil([&engine] { return !engine.IsSearching(); }, TestWaitMs));
+        EXPECT_EQ(engine.Lookup().TermTree().rowCount(), 1);
+        return ui_.statuses.last();
+    };
+    EXPECT_THAT(lookUp(dict_.Path()).toStdString(), HasSubstr("bez diakritiky"));
+    EXPECT_EQ(lookUp(indexed.Path()), QString());
+    EXPECT_THAT(lookUp(dict_.Path()).toStdString(), HasSubstr("bez diakritiky"));
+}
+
 }  // namespace
