@@ -33,6 +33,9 @@ struct TGoal {
     // by baselineMetric): a lookup against another that does the same work its own way.
     std::string versusOurs = {};
     std::string versusBaseline = {};
+    // When set, also met when ours is at most this many milliseconds above the baseline: a
+    // lookup so small that a fixed cost decides its ratio.
+    double orWithinMs = 0;
 };
 
 std::optional<double> Read(const TMeasurements &measurements, const std::string &name,
@@ -88,11 +91,34 @@ std::vector<std::string> RestsOf(const TMeasurements &measurements, const std::s
 
 std::vector<TGoal> Goals(const TMeasurements &measurements) {
     std::vector<TGoal> goals;
+    // A lookup against its plainest way: at most half as slow again, or a tenth of a
+    // millisecond slower.
+    const auto versusPlainest = [&goals](const std::string &what, const std::string &ours,
+                                         TMetric metric, const std::string &plainest) {
+        goals.push_back({what + " vs plainest way",
+                         ours,
+                         metric,
+                         plainest,
+                         true,
+                         1.5,
+                         TMetric::Ms,
+                         {},
+                         {},
+                         0.1});
+    };
     for (const std::string &rest : RestsOf(measurements, "plain")) {
         goals.push_back(
             {"first top-level node " + rest, "lookup/" + rest, TMetric::FirstMs, "", true, 1.0});
-        goals.push_back({"standard lookup " + rest + " vs plainest way", "lookup/" + rest,
-                         TMetric::LastMs, "plain/" + rest, true, 2.0});
+        versusPlainest("standard lookup " + rest, "lookup/" + rest, TMetric::LastMs,
+                       "plain/" + rest);
+    }
+    for (const std::string &rest : RestsOf(measurements, "plain-pattern")) {
+        versusPlainest("pattern lookup " + rest, "pattern/" + rest, TMetric::Ms,
+                       "plain-pattern/" + rest);
+    }
+    for (const std::string &rest : RestsOf(measurements, "plain-phrase")) {
+        versusPlainest("phrase lookup " + rest, "phrase/" + rest, TMetric::Ms,
+                       "plain-phrase/" + rest);
     }
     for (const std::string &rest : RestsOf(measurements, "accents")) {
         goals.push_back({"ignoring accents " + rest + " vs standard, per plainest",
@@ -199,6 +225,17 @@ void PrintBenchTable(const TMeasurements &measurements, std::ostream &out) {
         if (!std::isnan(judged) && !std::isinf(judged)) {
             const bool met = goal.atMost ? judged <= goal.limit : judged >= goal.limit;
             result = met ? "met" : "MISSED";
+            if (goal.orWithinMs > 0) {
+                // Says which of the two rules judged.
+                const std::string within = "+" + Format(goal.orWithinMs) + " ms";
+                if (met) {
+                    result = "met by ratio";
+                } else if (ours <= base + goal.orWithinMs) {
+                    result = "met by " + within;
+                } else {
+                    result = "MISSED by ratio and " + within;
+                }
+            }
         }
         const auto text = [](double value, const char *unit = "") {
             return std::isnan(value) || std::isinf(value) ? std::string("-") : Format(value) + unit;

@@ -6,6 +6,7 @@
 #include <unicode/unorm2.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -123,17 +124,32 @@ qsizetype PrefixLength(QStringView term, QStringView text) {
     UCollator *collator = ThreadCollator();
     if (collator == nullptr) return -1;
     const auto *units = reinterpret_cast<const UChar *>(term.utf16());
-    const auto *searched = reinterpret_cast<const UChar *>(text.utf16());
     const auto length = static_cast<int32_t>(term.size());
-    qsizetype matched = -1;
-    // A longer beginning only adds weights: once it sorts after the text, none can equal it.
-    for (int32_t end = 0; end < length;) {
+    if (length == 0) return -1;
+    const auto order = [&](int32_t end) {
+        return ucol_strcoll(collator, units, end, reinterpret_cast<const UChar *>(text.utf16()),
+                            static_cast<int32_t>(text.size()));
+    };
+    // A longer beginning only adds weights, so the beginnings compare less, then equal, then
+    // greater. The match mostly ends where the text does: the search starts there.
+    int32_t end = std::min(length, static_cast<int32_t>(text.size()));
+    U16_SET_CP_LIMIT(units, 0, end, length);
+    UCollationResult at = order(end);
+    if (at == UCOL_GREATER) {
+        while (at == UCOL_GREATER) {
+            U16_BACK_1(units, 0, end);
+            if (end == 0) return -1;
+            at = order(end);
+        }
+        return at == UCOL_EQUAL ? end : -1;
+    }
+    qsizetype matched = at == UCOL_EQUAL ? end : -1;
+    while (end < length) {
         U16_FWD_1(units, end, length);
-        const UCollationResult order =
-            ucol_strcoll(collator, units, end, searched, static_cast<int32_t>(text.size()));
-        if (order == UCOL_EQUAL) {
+        at = order(end);
+        if (at == UCOL_EQUAL) {
             matched = end;
-        } else if (order == UCOL_GREATER) {
+        } else if (at == UCOL_GREATER) {
             break;
         }
     }

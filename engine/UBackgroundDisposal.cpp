@@ -1,5 +1,7 @@
 #include "engine/UBackgroundDisposal.h"
 
+#include <utility>
+
 #include "engine/UThreadPriority.h"
 
 TBackgroundDisposal::~TBackgroundDisposal() {
@@ -12,11 +14,27 @@ TBackgroundDisposal::~TBackgroundDisposal() {
 }
 
 void TBackgroundDisposal::Dispose(std::shared_ptr<void> garbage) {
+    bool many = false;
     {
         const std::lock_guard lock(lock_);
         waiting_.push_back(std::move(garbage));
         if (!thread_.joinable()) thread_ = std::thread(&TBackgroundDisposal::Run, this);
+        many = waiting_.size() >= MaxWaiting;
     }
+    if (many) return Wake();
+    // Waking the thread costs the caller several microseconds, and a tree is mostly cleared
+    // just before a lookup starts its worker: the wake-up comes after that.
+    if (std::exchange(wakeQueued_, true)) return;
+    QMetaObject::invokeMethod(
+        &wakeContext_,
+        [this] {
+            wakeQueued_ = false;
+            Wake();
+        },
+        Qt::QueuedConnection);
+}
+
+void TBackgroundDisposal::Wake() {
     wake_.notify_one();
 }
 

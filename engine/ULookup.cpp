@@ -1,5 +1,6 @@
 #include "engine/ULookup.h"
 
+#include <QScopeGuard>
 #include <utility>
 
 #include "engine/UAccentIndex.h"
@@ -17,6 +18,9 @@ public:
     bool StopRequested() const override { return channel_.StopRequested(); }
     void HandOver(std::vector<TFind> finds) override { channel_.HandOver(std::move(finds)); }
     void Tint(const TTreeTint &tint) override {
+        // Every call wakes the main thread; a tint the tree already has is not worth it.
+        if (tint == shownTint_) return;
+        shownTint_ = tint;
         worker_.Post([lookup = &lookup_, tint] { lookup->ApplyTint(tint); });
     }
     void SetEffectiveText(const QString &text) override { lookup_.PublishEffectiveText(text); }
@@ -31,6 +35,8 @@ private:
     TLookup &lookup_;
     TLookupSink &channel_;
     TSearchWorker &worker_;
+    // A lookup starts on a cleared tree, which has the window colour.
+    TTreeTint shownTint_ = TTreeTint::Window();
 };
 
 TLookup::TLookup(TFData &data, const TLanguagePair &languages, const TSettings &settings,
@@ -46,6 +52,7 @@ TLookup::TLookup(TFData &data, const TLanguagePair &languages, const TSettings &
                      data, languages, settings),
       grammar_(data) {
     phraseChannel_.countFromFirstUpdate = true;
+    phraseChannel_.Worker().SetStartCondition([this] { return !termReading_; });
     termChannel_.started = [this] { ClearResultTree(TermTree()); };
     phraseChannel_.started = [this] { ClearResultTree(PhraseTree()); };
     termChannel_.rootAdded = [this](const QModelIndex &node, const TFind &find) {
@@ -177,16 +184,29 @@ TSearchParams TLookup::RequestFor(const QString &text) const {
 void TLookup::Begin(const TSearchParams &request) {
     ClearResultTree(TermTree());
     ClearResultTree(PhraseTree());
-    scansForAccents_ =
-        request.ignoreDiacritics && request.searchKind == TSearchKind::Beginning &&
-        data_.Connection().IsOpen() &&
-        !AccentIndex::HasIndex(data_.Connection(), TermTableOf(SearchedSide(request.direction)));
+    scansForAccents_ = ScansForAccents(request);
     const std::uint32_t localeId =
         Languages::LocaleId(languages_.LangId(SearchedSide(request.direction)));
     termChannel_.Start(request, [this, localeId](const TSearchParams &params, TLookupSink &sink) {
         TermThreadExecute(params, sink, localeId);
     });
     emit searchStarted(request.text, request.searchKind);
+}
+
+bool TLookup::ScansForAccents(const TSearchParams &request) {
+    TConnection &connection = data_.Connection();
+    if (!request.ignoreDiacritics || request.searchKind != TSearchKind::Beginning ||
+        !connection.IsOpen()) {
+        return false;
+    }
+    // Asked once per open file: a file gets its index when it is opened writable, and a query
+    // at every lookup would hold up its start.
+    const TTermTable table = TermTableOf(SearchedSide(request.direction));
+    TAccentIndexAnswer &answer = accentIndex_[table == TTermTable::Term1 ? 0 : 1];
+    if (!answer.generation || *answer.generation != connection.Generation()) {
+        answer = {connection.Generation(), AccentIndex::HasIndex(connection, table)};
+    }
+    return !answer.hasIndex;
 }
 
 void TLookup::AfterLastEnd() {
@@ -243,6 +263,11 @@ void TLookup::TermThreadExecute(const TSearchParams &request, TLookupSink &sink,
                                 std::uint32_t localeId) {
     TWorkerCursors &cursors = data_.TermWorker();
     if (!cursors.connection.IsOpen()) return;
+    termReading_ = true;
+    const auto done = qScopeGuard([this] {
+        termReading_ = false;
+        phraseChannel_.Worker().Recheck();
+    });
     TTermSink termSink(*this, sink);
     TTermLookup(cursors, termSink).Execute(request, localeId);
 }

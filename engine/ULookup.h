@@ -1,6 +1,8 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -15,7 +17,9 @@
 // worker with its result tree. A search runs the term lookup on the term worker; its first
 // find starts the phrase lookup on the phrase worker. Both get the search's request by value.
 // Finds come to the main thread in queued hand-overs, added in order while the worker reads
-// on, and become top-level nodes. Main thread; only the bodies run on the workers.
+// on, and become top-level nodes. The phrase worker reads once the term worker has read its
+// terms: on two cores the main thread and one worker keep both busy, and the terms are what
+// the user waits for. Main thread; only the bodies run on the workers.
 //
 // Nothing here waits for a stop but StopSearch: a start that arrives while a lookup runs
 // becomes the one pending start, which runs when the workers have ended.
@@ -86,6 +90,7 @@ private:
     TLookupChannel &ChannelOf(const TResultTreeModel &tree);
     bool IsRunning() const;
     TSearchParams RequestFor(const QString &text) const;
+    bool ScansForAccents(const TSearchParams &request);
     void Begin(const TSearchParams &request);
     void AfterLastEnd();
     void BothThreadStart();
@@ -120,7 +125,16 @@ private:
     bool stopping_ = false;
     // The running lookup ignores accents in a file without their index, so it scans.
     bool scansForAccents_ = false;
+    // Whether the file open in a generation of the main connection has the accent index of a
+    // term table (Term1, Term2).
+    struct TAccentIndexAnswer {
+        std::optional<quint64> generation;
+        bool hasIndex = false;
+    };
+    std::array<TAccentIndexAnswer, 2> accentIndex_;
 
+    // The term worker's body runs; the phrase worker reads only once it has returned.
+    std::atomic<bool> termReading_{false};
     mutable std::mutex effectiveTextLock_;
     QString effectiveText_;
     QString phraseHighlightText_;

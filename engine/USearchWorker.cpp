@@ -65,7 +65,9 @@ void TSearchWorker::Start() {
         const std::lock_guard lock(runLock_);
         runRequested_ = true;
     }
-    runWake_.notify_one();
+    // Asked after the request, so that a Recheck in between is not lost. A thread woken to
+    // find its run may not begin yet would only take a core from the thread it waits for.
+    if (MayBegin()) runWake_.notify_one();
 }
 
 void TSearchWorker::ThreadMain() {
@@ -74,11 +76,10 @@ void TSearchWorker::ThreadMain() {
     for (;;) {
         {
             std::unique_lock lock(runLock_);
-            runWake_.wait(lock, [this] { return runRequested_ || quit_; });
+            runWake_.wait(lock, [this] { return (runRequested_ && MayBegin()) || quit_; });
             if (quit_) return;
             runRequested_ = false;
         }
-        handedOverInRun_ = false;
         try {
             if (body_) body_();
         } catch (...) {
@@ -102,28 +103,36 @@ void TSearchWorker::Stop() {
         const std::lock_guard lock(exchange_);
         stopRequested_ = true;
     }
-    handOverRoom_.notify_all();
+    bodyWake_.notify_all();
+    // A run waiting for its start condition begins, and finds the stop.
+    if (ready_) Recheck();
 }
 
 void TSearchWorker::HandOver(std::function<void()> call) {
     std::unique_lock lock(exchange_);
-    handOverRoom_.wait(
-        lock, [this] { return waitingHandOvers_ < MaxWaitingHandOvers || StopRequested(); });
+    bodyWake_.wait(lock,
+                   [this] { return waitingHandOvers_ < MaxWaitingHandOvers || StopRequested(); });
     if (StopRequested()) return;
     ++waitingHandOvers_;
-    const bool first = !handedOverInRun_;
-    handedOverInRun_ = true;
     lock.unlock();
+    // No waiting for the main thread to add the first finds: that wait and the wake-up after it
+    // cost more than a small lookup reads meanwhile, and the main thread, of higher priority,
+    // does not wait for this one's time slice.
     mainThread_.Post([this, call = std::move(call)] { RunHandOver(call); });
-    if (!first) return;
-    // The user waits for the first find. And the scheduler may wake the main thread on this
-    // core, where it would wait for this thread's time slice if this thread read on.
-    lock.lock();
-    handOverRoom_.wait(lock, [this] { return waitingHandOvers_ == 0 || StopRequested(); });
 }
 
 void TSearchWorker::Post(std::function<void()> call) {
     mainThread_.Post(std::move(call));
+}
+
+void TSearchWorker::Recheck() {
+    bool waiting = false;
+    {
+        // Under the lock, so that a thread between its check and its sleep cannot miss it.
+        const std::lock_guard lock(runLock_);
+        waiting = runRequested_;
+    }
+    if (waiting) runWake_.notify_one();
 }
 
 void TSearchWorker::RunHandOver(const std::function<void()> &call) {
@@ -142,5 +151,5 @@ void TSearchWorker::RunHandOver(const std::function<void()> &call) {
         const std::lock_guard lock(exchange_);
         --waitingHandOvers_;
     }
-    handOverRoom_.notify_one();
+    bodyWake_.notify_one();
 }

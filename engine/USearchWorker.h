@@ -50,12 +50,19 @@ public:
 
     // Body: queues call, which adds finds, for the main thread and returns, so the body reads
     // on while the main thread adds. It waits while MaxWaitingHandOvers hand-overs have not
-    // run yet, and the first hand-over of a run waits until it has run. Hand-overs that have
-    // not begun when a stop is requested are dropped, and a hand-over that throws stops the
-    // worker and is announced by handOverFailed. Does nothing when a stop was requested.
+    // run yet. Hand-overs that have not begun when a stop is requested are dropped, and a
+    // hand-over that throws stops the worker and is announced by handOverFailed. Does nothing
+    // when a stop was requested.
     void HandOver(std::function<void()> call);
     // Body: queues call for the main thread; it runs also after a stop.
     void Post(std::function<void()> call);
+    // Main thread, before the first start: a run's body begins only once ready() holds too (a
+    // state of another thread) or a stop is requested; the thread sleeps until then. ready()
+    // is asked on the main thread at Start and on the worker's; whoever makes it hold calls
+    // Recheck.
+    void SetStartCondition(std::function<bool()> ready) { ready_ = std::move(ready); }
+    // Any thread: a run waiting for its start condition asks it again.
+    void Recheck();
 
 signals:
     void started();
@@ -71,8 +78,11 @@ private:
     void BodyReturned();
     void ThreadMain();
 
+    bool MayBegin() const { return !ready_ || StopRequested() || ready_(); }
+
     TSearchWorkerGroup &group_;
     std::function<void()> body_;
+    std::function<bool()> ready_;
     bool running_ = false;
     std::atomic<bool> stopRequested_{false};
     std::thread thread_;
@@ -82,11 +92,10 @@ private:
     std::condition_variable runWake_;
     bool runRequested_ = false;
     bool quit_ = false;
-    // Worker thread only.
-    bool handedOverInRun_ = false;
 
     TMainThreadHandOver mainThread_;
     std::mutex exchange_;
-    std::condition_variable handOverRoom_;
+    // The body waits on it for room for a hand-over.
+    std::condition_variable bodyWake_;
     int waitingHandOvers_ = 0;
 };

@@ -64,12 +64,10 @@ void TTermLookup::Run() {
     int cuts = 0;
     while (!found_ && !current.isEmpty() && !sink_.StopRequested()) {
         if (request_.searchKind == TSearchKind::Beginning) {
-            const std::vector<TTermStatement> statements = TermQuery::BeginningStatements(
+            const TTermStatement statement = TermQuery::BeginningStatement(
                 side, current, request_.sort, request_.ignoreDiacritics);
-            sink_.SetEffectiveText(statements.front().effectiveText);
-            for (const TTermStatement &statement : statements) {
-                if (!sink_.StopRequested()) ReadRows(statement, current, false);
-            }
+            sink_.SetEffectiveText(statement.effectiveText);
+            ReadRows(statement, current, false);
         } else if (request_.searchKind == TSearchKind::Pattern) {
             const bool trigramIndex =
                 TermTrigrams::HasIndex(cursors_.connection, TermTableOf(side));

@@ -82,25 +82,23 @@ TTermStatement RangeStatement(TLanguageSide side, const QString &text, bool sort
     return statement;
 }
 
-std::vector<TTermStatement> BeginningStatements(TLanguageSide side, const QString &text, bool sort,
-                                                bool ignoreAccents) {
-    if (!ignoreAccents) return {RangeStatement(side, text, sort)};
-    TTermStatement exact;
-    exact.sql = QStringLiteral("SELECT Term, ID FROM %1 WHERE Term = ?1").arg(TermTable(side));
-    exact.values = {text};
-    exact.effectiveText = text;
-    // Primary order with the column's own order inside it is the usual order, and SQLite
-    // sorts only the runs that the index leaves equal.
-    TTermStatement others;
-    others.sql = QStringLiteral(
-                     "SELECT Term, ID FROM %1 WHERE Term COLLATE NOACCENTS >= ?1 "
-                     "AND Term COLLATE NOACCENTS <= ?2 AND Term <> ?1")
-                     .arg(TermTable(side)) +
-                 (sort ? QStringLiteral(" ORDER BY Term COLLATE NOACCENTS, Term") : QString());
-    others.values = {text, text + CyrillicYa};
-    others.effectiveText = text;
-    others.check = TTermCheck::BeginsIgnoringAccents;
-    return {exact, others};
+TTermStatement BeginningStatement(TLanguageSide side, const QString &text, bool sort,
+                                  bool ignoreAccents) {
+    if (!ignoreAccents) return RangeStatement(side, text, sort);
+    // The terms equal to the text are the first run of equal keys under NOACCENTS. Primary
+    // order with the column's own order inside it is the usual order, and SQLite sorts only
+    // the runs that the index leaves equal; unsorted, only the equal ones must come first.
+    TTermStatement statement;
+    statement.sql = QStringLiteral(
+                        "SELECT Term, ID FROM %1 WHERE Term COLLATE NOACCENTS >= ?1 "
+                        "AND Term COLLATE NOACCENTS <= ?2 ORDER BY Term COLLATE NOACCENTS, "
+                        "Term <> ?1")
+                        .arg(TermTable(side)) +
+                    (sort ? QStringLiteral(", Term") : QString());
+    statement.values = {text, text + CyrillicYa};
+    statement.effectiveText = text;
+    statement.check = TTermCheck::BeginsIgnoringAccents;
+    return statement;
 }
 
 TTermStatement PatternStatement(TLanguageSide side, const QString &text, bool sort,

@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <QStringView>
 #include <QtGlobal>
-#include <vector>
 
 #include "engine/ULanguageSide.h"
 
@@ -34,11 +33,11 @@ namespace TermQuery {
 // also yields neighbours such as "cart" for "ča"; BeginsWithIgnoringCase drops them.
 TTermStatement RangeStatement(TLanguageSide side, const QString &text, bool sort);
 
-// The standard lookup's statements, read in turn. With accents ignored: first the terms equal
-// to the text (case ignored, accents counted), then the others that begin with it under
-// NOACCENTS, through that collation's index where the file has one, in the usual order.
-std::vector<TTermStatement> BeginningStatements(TLanguageSide side, const QString &text, bool sort,
-                                                bool ignoreAccents);
+// The standard lookup's statement. With accents ignored: the terms that begin with the text
+// under NOACCENTS, through that collation's index where the file has one; those equal to the
+// text (case ignored, accents counted) first, then the others in the usual order.
+TTermStatement BeginningStatement(TLanguageSide side, const QString &text, bool sort,
+                                  bool ignoreAccents);
 
 // Terms that contain every piece of the pattern. sql is empty when the pattern leaves no
 // piece (only double quotes): such a lookup finds nothing. With trigramIndex (the file has the

@@ -49,7 +49,7 @@ TEST_F(AccentIndexTest, ANewFileHasItAndTheLookupSeeksInIt) {
     TTestDictionary fresh;
     ASSERT_TRUE(HasBothIndexes(fresh.Connection()));
     const TTermStatement others =
-        TermQuery::BeginningStatements(TLanguageSide::Lang2, U("dum"), true, true).back();
+        TermQuery::BeginningStatement(TLanguageSide::Lang2, U("dum"), true, true);
     TStatement &plan = fresh.Connection().Prepare(U("EXPLAIN QUERY PLAN ") + others.sql);
     plan.Bind(1, others.values[0]);
     plan.Bind(2, others.values[1]);
@@ -86,6 +86,27 @@ TEST_F(AccentIndexTest, AReadOnlyFileStaysWithoutItAndItsLookupSaysItScans) {
 
     engine.SetDictionaryConnected(false);
     EXPECT_EQ(TTestDictionary::BytesOf(dict_.Path()), before);
+}
+
+// Whether the file has the index is asked once per open file: the next file is asked again.
+TEST_F(AccentIndexTest, TheLookupAsksAgainAfterAnotherFileIsOpened) {
+    TTestDictionary indexed;
+    indexed.AddPair(U("house"), U("dům"));
+    indexed.CloseConnection();
+    TDictionary engine(ui_, QString(), std::make_unique<TLeaveFileAsItIs>());
+    engine.Settings().Search().SetIgnoreDiacritics(true);
+    engine.SetDirection(TDirection::FromLang2);
+    const auto lookUp = [&engine, this](const QString &path) {
+        engine.SetDataSource(path);
+        engine.OpenDictionary(false);
+        engine.StartSearch(U("dum"));
+        EXPECT_TRUE(ProcessEventsUntil([&engine] { return !engine.IsSearching(); }, TestWaitMs));
+        EXPECT_EQ(engine.Lookup().TermTree().rowCount(), 1);
+        return ui_.statuses.last();
+    };
+    EXPECT_THAT(lookUp(dict_.Path()).toStdString(), HasSubstr("bez diakritiky"));
+    EXPECT_EQ(lookUp(indexed.Path()), QString());
+    EXPECT_THAT(lookUp(dict_.Path()).toStdString(), HasSubstr("bez diakritiky"));
 }
 
 }  // namespace

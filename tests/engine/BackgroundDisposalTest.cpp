@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <atomic>
 #include <memory>
 #include <thread>
 
 #include "engine/UBackgroundDisposal.h"
+#include "tests/support/TestWait.h"
 
 namespace {
 
@@ -31,6 +33,20 @@ TEST(BackgroundDisposalTest, FreesEverythingOffTheCallersThreadAndBeforeItEnds) 
         }
     }
     EXPECT_EQ(freed, 100);
+    EXPECT_EQ(freedHere, 0);
+}
+
+// The thread is woken only after the event that disposed, and must be woken then: a tree
+// cleared while the program waits for input would otherwise stay in memory.
+TEST(BackgroundDisposalTest, FreesOnceTheCallerHasHandledItsEvent) {
+    std::atomic<int> freed{0};
+    std::atomic<int> freedHere{0};
+    TBackgroundDisposal disposal;
+    // The first disposal also starts the thread, which then finds it without being woken.
+    disposal.Dispose(std::make_shared<TTracked>(freed, freedHere));
+    ASSERT_TRUE(QTest::qWaitFor([&freed] { return freed == 1; }, TestWaitMs));
+    disposal.Dispose(std::make_shared<TTracked>(freed, freedHere));
+    EXPECT_TRUE(QTest::qWaitFor([&freed] { return freed == 2; }, TestWaitMs));
     EXPECT_EQ(freedHere, 0);
 }
 

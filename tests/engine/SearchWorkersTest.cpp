@@ -8,6 +8,7 @@
 #include <functional>
 #include <future>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/USearchWorker.h"
@@ -98,9 +99,7 @@ TEST_F(SearchWorkerTest, PostedCallsRunInOrderBeforeTheEnd) {
     for (int i = 0; i < 200; ++i) EXPECT_EQ(received[static_cast<size_t>(i)], i);
 }
 
-TEST_F(SearchWorkerTest, AfterTheFirstHandOverTheBodyReadsOnButOnlyAFewHandOversAhead) {
-    bool firstAdded = false;
-    bool firstAddedWhenItReturned = false;
+TEST_F(SearchWorkerTest, TheBodyReadsOnWhileItsHandOversAreAddedButOnlyAFewAhead) {
     std::promise<void> readOn;
     std::future<void> hasReadOn = readOn.get_future();
     bool mainThreadSawTheBodyReadOn = false;
@@ -108,8 +107,6 @@ TEST_F(SearchWorkerTest, AfterTheFirstHandOverTheBodyReadsOnButOnlyAFewHandOvers
     int added = 0;
     int mostAhead = 0;
     first_.SetBody([&] {
-        first_.HandOver([&] { firstAdded = true; });
-        firstAddedWhenItReturned = firstAdded;
         first_.HandOver([&] {
             mainThreadSawTheBodyReadOn =
                 hasReadOn.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
@@ -130,7 +127,6 @@ TEST_F(SearchWorkerTest, AfterTheFirstHandOverTheBodyReadsOnButOnlyAFewHandOvers
     });
     first_.Start();
     WaitUntilIdle(group_);
-    EXPECT_TRUE(firstAddedWhenItReturned);
     EXPECT_TRUE(mainThreadSawTheBodyReadOn);
     EXPECT_EQ(added, 100);
     // The one being added, one waiting, and one the body holds while it waits for room.
@@ -156,6 +152,36 @@ TEST_F(SearchWorkerTest, AFailedHandOverStopsTheWorkerDropsTheRestAndIsAnnounced
     EXPECT_EQ(addedAfterTheFailure, 0);
     EXPECT_TRUE(sawStop);
     EXPECT_EQ(ended.count(), 1);
+}
+
+// A run that waits for another thread (the phrase worker for the term worker) begins when told
+// that its condition holds, and on a stop, which needs no telling.
+TEST_F(SearchWorkerTest, ARunBeginsOnceItsStartConditionHoldsOrOnAStop) {
+    std::atomic<bool> ready = false;
+    first_.SetStartCondition([&ready] { return ready.load(); });
+    for (const bool stop : {false, true}) {
+        SCOPED_TRACE(stop);
+        bool ran = false;
+        bool readyWhenRan = false;
+        bool stopSeen = false;
+        first_.SetBody([&] {
+            ran = true;
+            readyWhenRan = ready.load();
+            stopSeen = first_.StopRequested();
+        });
+        ready = false;
+        first_.Start();
+        if (stop) {
+            first_.Stop();
+        } else {
+            ready = true;
+            first_.Recheck();
+        }
+        WaitUntilIdle(group_);
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(readyWhenRan, !stop);
+        EXPECT_EQ(stopSeen, stop);
+    }
 }
 
 TEST_F(SearchWorkerTest, StartingARunningWorkerDoesNothing) {
