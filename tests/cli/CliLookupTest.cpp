@@ -92,9 +92,9 @@ TEST_F(CliLookupTest, JsonCarriesTheNodeRecordsCaptionsAndTints) {
     EXPECT_EQ(result[U("effectiveText")].toString(), U("dog"));
     EXPECT_EQ(result[U("termCaption")].toString(), U("Výrazy: 2"));
     EXPECT_EQ(result[U("phraseCaption")].toString(), U("Spojení a fráze: 1"));
-    // The window colour, then white at the first retry.
-    EXPECT_EQ(result[U("tints")].toArray(),
-              QJsonArray({QJsonArray{255, 255, 255}, QJsonArray{255, 255, 255}}));
+    // White at the first retry; the lookup starts on a cleared tree, which has the window
+    // colour already.
+    EXPECT_EQ(result[U("tints")].toArray(), QJsonArray({QJsonArray{255, 255, 255}}));
     EXPECT_TRUE(result[U("diagnostics")].toArray().isEmpty());
 
     const QJsonObject dog = result[U("terms")].toArray()[0].toObject();
