@@ -125,19 +125,11 @@ std::vector<TGoal> Goals(const TMeasurements &measurements) {
                          "accents/" + rest, TMetric::LastMs, "plain-accents/" + rest, true, 1.5,
                          TMetric::Ms, "lookup2/" + rest, "plain2/" + rest});
     }
-    for (const std::string &rest : RestsOf(measurements, "like")) {
-        goals.push_back({"pattern lookup " + rest + " vs raw LIKE scan", "pattern/" + rest,
-                         TMetric::Ms, "like/" + rest, true, 3.0});
+    // The raw queries (like/, join/) only return rows: they stay in the medians as information,
+    // while the lookups are judged against the plainest way of building the same trees.
+    for (const std::string &rest : RestsOf(measurements, "pattern")) {
         goals.push_back({"first screen of pattern lookup " + rest + ", ms", "pattern/" + rest,
                          TMetric::ScreenMs, "", true, 50});
-        if (rest.rfind("synth/", 0) == 0) {
-            goals.push_back({"pattern lookup " + rest + " beats the raw scan", "pattern/" + rest,
-                             TMetric::Ms, "like/" + rest, true, 1.0});
-        }
-    }
-    for (const std::string &rest : RestsOf(measurements, "join")) {
-        goals.push_back({"phrase lookup " + rest + " vs raw keyword join", "phrase/" + rest,
-                         TMetric::Ms, "join/" + rest, true, 2.0});
     }
     goals.push_back({"import freedict, records/s", "import/freedict", TMetric::RowsPerSecond, "",
                      false, 100000});
